@@ -1,0 +1,38 @@
+#include <string>
+
+#include "commands/ask.h"
+#include "commands/commands.h"
+#include "runtime/numeric.h"
+#include "runtime/step.h"
+
+namespace termwise::commands {
+
+void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator) {
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t c = 0;
+  std::int32_t d = 0;
+  std::u16string rule;
+
+  askInto(a, dialogs, u"Type first item in the sequence", decimalSeparator);
+  askInto(b, dialogs, u"Type second item in the sequence", decimalSeparator);
+  askInto(c, dialogs, u"Type third item in the sequence", decimalSeparator);
+
+  // Three 32-bit items whose difference overflows cannot be arithmetic (the
+  // common difference of an arithmetic triple always fits), so a failed
+  // check counts as unequal steps.
+  bool arithmetic = false;
+  runStep([&] { arithmetic = subInt32(b, a) == subInt32(c, b); });
+
+  if (arithmetic) {
+    runStep([&] { d = subInt32(b, a); });
+    // The difference follows the bracket with no operator of its own:
+    // 10 and -3 give 10+(n-1)-3.
+    runStep([&] { rule = int32ToText(a) + u"+" + u"(n-1)" + int32ToText(d); });
+    runStep([&] { dialogs.showInformation(u"The rule is: " + rule); });
+  } else {
+    runStep([&] { dialogs.showInformation(u"Sequence is not A.S."); });
+  }
+}
+
+}  // namespace termwise::commands

@@ -1,0 +1,27 @@
+// The two dialogs through which a command talks to the user. Each front end
+// implements them with its toolkit; tests implement them with a script.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace termwise {
+
+// The title bar text of every dialog.
+inline constexpr std::u16string_view applicationTitle = u"Termwise";
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // Shows a modal prompt titled applicationTitle with `prompt`, an empty
+  // one-line field, OK and Cancel. Returns the field's text untouched on OK
+  // and an empty text on Cancel or when the prompt is closed.
+  virtual std::u16string askForText(std::u16string_view prompt) = 0;
+
+  // Shows a modal message titled applicationTitle with `message`, the
+  // information icon and a single OK button; returns once it is dismissed.
+  virtual void showInformation(std::u16string_view message) = 0;
+};
+
+}  // namespace termwise

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+#include "runtime/numeric.h"
+#include "scripted_dialogs.h"
+
+namespace termwise {
+namespace {
+
+using testing::Answer;
+using testing::kCancel;
+using testing::narrow;
+using testing::ScriptedDialogs;
+
+using Command = void (*)(Dialogs&, std::u16string_view);
+
+const std::u16string kFirst = u"Type first item in the sequence";
+const std::u16string kSecond = u"Type second item in the sequence";
+const std::u16string kThird = u"Type third item in the sequence";
+const std::u16string kLast = u"Type last item in the sequence";
+const std::u16string kIndex = u"Type last item index in the sequence";
+const std::u16string kOutOfRange =
+    u"The sum can't be worked out: the numbers are out of range";
+const std::u16string kEqualItems =
+    u"The sum can't be worked out: the first and second items are equal";
+
+struct CommandCase {
+  const char* name;
+  std::vector<Answer> answers;
+  std::u16string message;
+};
+
+// Runs each case and checks the whole conversation: the three prompts in
+// order, then exactly the one expected message.
+void checkConversations(Command command,
+                        const std::vector<std::u16string>& prompts,
+                        const std::vector<CommandCase>& cases,
+                        std::u16string_view separator = u".") {
+  for (const auto& c : cases) {
+    ScriptedDialogs dialogs(c.answers);
+    command(dialogs, separator);
+    std::vector<std::u16string> expected;
+    for (const auto& prompt : prompts) expected.push_back(u"? " + prompt);
+    expected.push_back(u"! " + c.message);
+    ASSERT_EQ(dialogs.events.size(), expected.size()) << c.name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(narrow(dialogs.events[i]), narrow(expected[i]))
+          << c.name << ", event " << i;
+    }
+  }
+}
+
+TEST(RuleCommand, Conversations) {
+  const std::u16string rule = u"The rule is: ";
+  const std::u16string notAS = u"Sequence is not A.S.";
+  checkConversations(
+      commands::cmdRuleMaker, {kFirst, kSecond, kThird},
+      {
+          {"rising", {u"4", u"6", u"8"}, rule + u"4+(n-1)2"},
+          {"falling", {u"10", u"7", u"4"}, rule + u"10+(n-1)-3"},
+          {"negative start", {u"-3", u"-1", u"1"}, rule + u"-3+(n-1)2"},
+          {"constant", {u"5", u"5", u"5"}, rule + u"5+(n-1)0"},
+          {"not arithmetic", {u"1", u"2", u"4"}, notAS},
+          {"all cancelled", {kCancel, kCancel, kCancel}, rule + u"0+(n-1)0"},
+          {"untouched prompts", {u"", u"", u""}, rule + u"0+(n-1)0"},
+          {"letters count as 0", {u"abc", u"2", u"4"}, rule + u"0+(n-1)2"},
+          {"fractions rounded", {u"2.5", u"3.5", u"5"}, notAS},
+          {"blanks around", {u" 1 ", u"\t2", u"3 "}, rule + u"1+(n-1)1"},
+          {"out of range answer", {u"2147483648", u"1", u"2"},
+           rule + u"0+(n-1)1"},
+          {"widest difference", {u"-2147483647", u"0", u"2147483647"},
+           rule + u"-2147483647+(n-1)2147483647"},
+          {"first difference overflows",
+           {u"-2147483648", u"2147483647", u"2147483647"}, notAS},
+          {"second difference overflows",
+           {u"0", u"-2147483648", u"2147483647"}, notAS},
+          {"both differences overflow",
+           {u"-2147483648", u"2147483647", u"-2147483648"}, notAS},
+          {"most negative difference",
+           {u"2147483647", u"-1", u"-2147483649"}, notAS},
+      });
+}
+
+TEST(SumToLastItem, Conversations) {
+  const std::u16string sum = u"The sum is = ";
+  checkConversations(
+      commands::cmdType1, {kFirst, kSecond, kLast},
+      {
+          {"on the sequence", {u"4", u"6", u"14"}, sum + u"54"},
+          {"count 6.5 rounds to 6", {u"4", u"6", u"15"}, sum + u"54"},
+          {"count 7.5 rounds to 8", {u"4", u"6", u"17"}, sum + u"88"},
+          {"falling", {u"14", u"12", u"4"}, sum + u"54"},
+          {"falling below zero", {u"5", u"2", u"-7"}, sum + u"-5"},
+          {"count 0.5 rounds to 0", {u"4", u"6", u"3"}, sum + u"0"},
+          {"negative count", {u"4", u"6", u"0"}, sum + u"-2"},
+          {"fractions rounded", {u"2.5", u"3.5", u"10"}, sum + u"30"},
+          {"one item", {u"7", u"9", u"7"}, sum + u"7"},
+          {"largest sum", {u"1", u"2", u"65535"}, sum + u"2147450880"},
+          {"largest one-item sum", {u"1073741823", u"1073741822",
+                                    u"1073741823"}, sum + u"1073741823"},
+          // Equal first and second items leave the count undefined.
+          {"equal items", {u"3", u"3", u"9"}, kEqualItems},
+          {"all cancelled", {kCancel, kCancel, kCancel}, kEqualItems},
+          {"equal items, bracket overflows too",
+           {u"2000000000", u"2000000000", u"5"}, kEqualItems},
+          // Overflows anywhere are never shown as a sum.
+          {"sum too large", {u"1", u"2", u"100000"}, kOutOfRange},
+          {"difference overflows", {u"-2147483648", u"1", u"5"}, kOutOfRange},
+          {"last minus first overflows",
+           {u"-2147483648", u"-2147483647", u"2147483647"}, kOutOfRange},
+          {"count overflows", {u"0", u"-1", u"-2147483648"}, kOutOfRange},
+          {"bracket overflows for one item",
+           {u"1100000000", u"1100000001", u"1100000000"}, kOutOfRange},
+          {"bracket overflows for two items",
+           {u"2147483647", u"2147483646", u"2147483646"}, kOutOfRange},
+      });
+}
+
+TEST(SumOfFirstItems, Conversations) {
+  const std::u16string sum = u"The sum = ";
+  checkConversations(
+      commands::cmdType2, {kFirst, kSecond, kIndex},
+      {
+          {"five items", {u"4", u"6", u"5"}, sum + u"5 = 40"},
+          {"three items", {u"1", u"2", u"3"}, sum + u"3 = 6"},
+          {"equal items", {u"7", u"7", u"3"}, sum + u"3 = 21"},
+          {"no items", {u"4", u"6", u"0"}, sum + u"0 = 0"},
+          {"negative count", {u"4", u"6", u"-1"}, sum + u"-1 = -2"},
+          {"fractions rounded", {u"2.5", u"3.5", u"4"}, sum + u"4 = 20"},
+          {"all cancelled", {kCancel, kCancel, kCancel}, sum + u"0 = 0"},
+          {"count fraction rounds to even", {u"1", u"2", u"2.5"},
+           sum + u"2 = 3"},
+          {"largest sum", {u"1", u"2", u"65535"}, sum + u"65535 = 2147450880"},
+          {"count minus one overflows", {u"4", u"6", u"-2147483648"},
+           kOutOfRange},
+          {"sum too large", {u"1", u"2", u"100000"}, kOutOfRange},
+          {"difference overflows", {u"2147483647", u"-1", u"2"}, kOutOfRange},
+          {"bracket overflows", {u"1073741824", u"1073741824", u"1"},
+           kOutOfRange},
+      });
+}
+
+TEST(SumOfFirstItems, ReadsTheLocalesSeparator) {
+  checkConversations(commands::cmdType2, {kFirst, kSecond, kIndex},
+                     {
+                         {"comma fractions", {u"2,5", u"3,5", u"4"},
+                          u"The sum = 4 = 20"},
+                         {"a point is not a number here", {u"2.5", u"4", u"3"},
+                          u"The sum = 3 = 12"},
+                     },
+                     u",");
+}
+
+TEST(SeriesSum, Table) {
+  const struct {
+    std::int32_t a, d, n;
+    std::optional<std::int32_t> expected;
+  } cases[] = {
+      {4, 2, 6, 54},     {4, 2, 0, 0},          {4, 2, -1, -2},
+      {7, 0, 3, 21},     {1, 1, 65535, 2147450880}, {1, 1, 65536, {}},
+      {1, 1, std::numeric_limits<std::int32_t>::min(), {}},
+      {1 << 30, 0, 1, {}},  // the bracket 2a overflows
+      {-(1 << 30), 0, 1, -(1 << 30)},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::int32_t> got;
+    try {
+      got = commands::seriesSum(c.a, c.d, c.n);
+    } catch (const StepFailure&) {
+    }
+    EXPECT_EQ(got, c.expected) << c.a << ", " << c.d << ", " << c.n;
+  }
+}
+
+// --- Randomised check against an independent reference -------------------
+//
+// The reference works in 64-bit integers only, with no reals: every
+// intermediate is range-checked as the command's steps are, and a sum is
+// expected only when none of them left the 32-bit range.
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+
+bool fits(std::int64_t v) { return v >= kMin && v <= kMax; }
+
+// x / y rounded to the nearest integer, halves to even.
+std::int64_t divideRoundingHalfEven(std::int64_t x, std::int64_t y) {
+  if (y < 0) {
+    x = -x;
+    y = -y;
+  }
+  std::int64_t q = x / y;
+  std::int64_t r = x % y;
+  if (r < 0) {
+    q -= 1;
+    r += y;
+  }
+  if (2 * r > y || (2 * r == y && q % 2 != 0)) q += 1;
+  return q;
+}
+
+// The exact sum n/2 x (2a + (n-1)d), or nothing when a step overflows.
+std::optional<std::int64_t> referenceSum(std::int64_t a, std::int64_t d,
+                                         std::int64_t n) {
+  const std::int64_t bracket = 2 * a + (n - 1) * d;
+  if (!fits(2 * a) || !fits(n - 1) || !fits((n - 1) * d) || !fits(bracket)) {
+    return std::nullopt;
+  }
+  const std::int64_t twice = n * bracket;  // always even
+  if (!fits(twice / 2)) return std::nullopt;
+  return twice / 2;
+}
+
+std::u16string referenceType1(std::int64_t a, std::int64_t b, std::int64_t l) {
+  if (a == b) return kEqualItems;
+  const std::int64_t d = b - a;
+  if (!fits(d) || !fits(l - a) || !fits(l - a + d)) return kOutOfRange;
+  const std::int64_t n = divideRoundingHalfEven(l - a + d, d);
+  if (!fits(n)) return kOutOfRange;
+  const auto sum = referenceSum(a, d, n);
+  if (!sum) return kOutOfRange;
+  return u"The sum is = " + testing::widen(std::to_string(*sum));
+}
+
+std::u16string referenceType2(std::int64_t a, std::int64_t b, std::int64_t n) {
+  const std::int64_t d = b - a;
+  if (!fits(d)) return kOutOfRange;
+  const auto sum = referenceSum(a, d, n);
+  if (!sum) return kOutOfRange;
+  return u"The sum = " + testing::widen(std::to_string(n)) + u" = " +
+         testing::widen(std::to_string(*sum));
+}
+
+std::u16string referenceRule(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const std::int64_t d = b - a;
+  if (d != c - b || !fits(d)) return u"Sequence is not A.S.";
+  return u"The rule is: " + testing::widen(std::to_string(a)) + u"+(n-1)" +
+         testing::widen(std::to_string(d));
+}
+
+class Inputs {
+ public:
+  explicit Inputs(std::uint64_t seed) : random_(seed) {}
+
+  // Mostly values near the edges where the steps overflow, some anywhere in
+  // the 32-bit range, some small enough for real sums.
+  std::int64_t next() {
+    static const std::int64_t edges[] = {
+        kMin, kMin + 1, kMin / 2, -65536, -46341, -2, -1, 0, 1, 2,
+        46341, 65535, 65536, kMax / 2, kMax / 2 + 1, kMax - 1, kMax};
+    switch (random_() % 4) {
+      case 0:
+        return edges[random_() % std::size(edges)];
+      case 1:
+        return static_cast<std::int32_t>(random_());
+      case 2:
+        return static_cast<std::int64_t>(random_() % 2001) - 1000;
+      default:
+        return static_cast<std::int64_t>(random_() % 200001) - 100000;
+    }
+  }
+
+  // An answer for `value`; now and then a cancel or letters, read as 0.
+  Answer answerFor(std::int64_t& value) {
+    switch (random_() % 16) {
+      case 0:
+        value = 0;
+        return kCancel;
+      case 1:
+        value = 0;
+        return u"abc";
+      default:
+        return testing::widen(std::to_string(value));
+    }
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+TEST(CommandsProperty, OneMessageAfterThreePromptsAndExactSums) {
+  struct Subject {
+    const char* name;
+    Command command;
+    std::u16string (*reference)(std::int64_t, std::int64_t, std::int64_t);
+  };
+  const Subject subjects[] = {
+      {"rule", commands::cmdRuleMaker, referenceRule},
+      {"sum to last item", commands::cmdType1, referenceType1},
+      {"sum of first items", commands::cmdType2, referenceType2},
+  };
+  Inputs inputs(20261218);
+  for (const auto& subject : subjects) {
+    for (int run = 0; run < 200000; ++run) {
+      std::int64_t values[3] = {inputs.next(), inputs.next(), inputs.next()};
+      std::vector<Answer> answers;
+      for (auto& value : values) answers.push_back(inputs.answerFor(value));
+      ScriptedDialogs dialogs(answers);
+      subject.command(dialogs, u".");
+      ASSERT_EQ(dialogs.prompts.size(), 3u) << subject.name;
+      ASSERT_EQ(dialogs.messages.size(), 1u) << subject.name;
+      ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
+      ASSERT_EQ(narrow(dialogs.messages[0]),
+                narrow(subject.reference(values[0], values[1], values[2])))
+          << subject.name << " with " << values[0] << ", " << values[1]
+          << ", " << values[2];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace termwise
