@@ -1,0 +1,110 @@
+// Plays the user's part in the modal dialogs that a command opens: answers
+// each prompt from a script and dismisses each message, recording what
+// every dialog showed.
+#pragma once
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariant>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+struct Reply {
+  enum Kind { Type, Paste, Cancel, Close } kind;
+  QString text;  // typed key by key (Type) or inserted at once (Paste)
+};
+inline Reply typed(const QString& text) { return {Reply::Type, text}; }
+inline Reply pasted(const QString& text) { return {Reply::Paste, text}; }
+inline const Reply kCancelled{Reply::Cancel, {}};
+inline const Reply kClosed{Reply::Close, {}};
+
+struct SeenDialog {
+  bool isPrompt = false;
+  QString title;
+  QString text;           // the prompt or the message
+  QString initialAnswer;  // prompts: the field's text when shown
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;  // the standard buttons' flags
+  bool modal = false;
+  QWidget* parent = nullptr;
+};
+
+class DialogDriver {
+ public:
+  explicit DialogDriver(QList<Reply> replies) : replies_(std::move(replies)) {
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start();
+  }
+
+  QList<SeenDialog> seen;
+  // Prompts that found no reply left in the script; they are cancelled.
+  int unscripted = 0;
+
+ private:
+  void poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->property("driven").toBool()) {
+      return;
+    }
+    modal->setProperty("driven", true);
+    SeenDialog entry;
+    entry.title = modal->windowTitle();
+    entry.modal = modal->isModal();
+    entry.parent = modal->parentWidget();
+    if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+      entry.isPrompt = true;
+      entry.text = prompt->labelText();
+      entry.initialAnswer = prompt->textValue();
+      auto* buttons = prompt->findChild<QDialogButtonBox*>();
+      entry.buttons = int(buttons->standardButtons());
+      seen.append(entry);
+      answer(prompt, buttons);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      entry.text = box->text();
+      entry.icon = box->icon();
+      entry.buttons = int(box->standardButtons());
+      seen.append(entry);
+      box->button(QMessageBox::Ok)->click();
+    } else {
+      seen.append(entry);
+      modal->close();
+    }
+  }
+
+  void answer(QInputDialog* prompt, QDialogButtonBox* buttons) {
+    if (replies_.isEmpty()) {
+      ++unscripted;
+      buttons->button(QDialogButtonBox::Cancel)->click();
+      return;
+    }
+    const Reply reply = replies_.takeFirst();
+    auto* field = prompt->findChild<QLineEdit*>();
+    switch (reply.kind) {
+      case Reply::Type:
+        QTest::keyClicks(field, reply.text);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        break;
+      case Reply::Paste:
+        field->insert(reply.text);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        break;
+      case Reply::Cancel:
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        break;
+      case Reply::Close:
+        prompt->close();
+        break;
+    }
+  }
+
+  QList<Reply> replies_;
+  QTimer timer_;
+};

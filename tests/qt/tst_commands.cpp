@@ -1,0 +1,148 @@
+// Each command from its button to its message, through the real dialogs.
+#include <QtTest>
+
+#include "dialog_driver.h"
+#include "frmmain.h"
+
+Q_DECLARE_METATYPE(QList<Reply>)
+
+namespace {
+
+const QString kFirst = "Type first item in the sequence";
+const QString kSecond = "Type second item in the sequence";
+const QString kThird = "Type third item in the sequence";
+const QString kLast = "Type last item in the sequence";
+const QString kIndex = "Type last item index in the sequence";
+
+}  // namespace
+
+class tst_Commands : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = new FrmMain;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+  void cleanup() { delete window_; }
+
+  void conversations_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<Reply>>("replies");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QString>("message");
+
+    const QStringList rule{kFirst, kSecond, kThird};
+    const QStringList type1{kFirst, kSecond, kLast};
+    const QStringList type2{kFirst, kSecond, kIndex};
+
+    QTest::newRow("rule: falling")
+        << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")} << rule
+        << "The rule is: 10+(n-1)-3";
+    QTest::newRow("rule: not arithmetic")
+        << "cmdRuleMaker" << QList{typed("1"), typed("2"), typed("4")} << rule
+        << "Sequence is not A.S.";
+    QTest::newRow("rule: cancel and close count as 0")
+        << "cmdRuleMaker" << QList{kCancelled, kClosed, typed("0")} << rule
+        << "The rule is: 0+(n-1)0";
+    QTest::newRow("rule: letters count as 0")
+        << "cmdRuleMaker" << QList{typed("abc"), typed("2"), typed("4")}
+        << rule << "The rule is: 0+(n-1)2";
+    QTest::newRow("sum to last item")
+        << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << type1
+        << "The sum is = 54";
+    QTest::newRow("sum to last item: blanks and a rounded count")
+        << "cmdType1" << QList{typed(" 4 "), typed("6"), typed("17")} << type1
+        << "The sum is = 88";
+    QTest::newRow("sum to last item: too large")
+        << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
+        << type1 << "The sum can't be worked out: the numbers are out of range";
+    QTest::newRow("sum to last item: equal items")
+        << "cmdType1" << QList{typed("3"), typed("3"), typed("9")} << type1
+        << "The sum can't be worked out: the first and second items are equal";
+    QTest::newRow("sum of first items")
+        << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << type2
+        << "The sum = 5 = 40";
+    QTest::newRow("sum of first items: all cancelled")
+        << "cmdType2" << QList{kCancelled, kCancelled, kCancelled} << type2
+        << "The sum = 0 = 0";
+    QTest::newRow("sum of first items: fractions")
+        << "cmdType2" << QList{typed("2.5"), typed("3.5"), typed("4")} << type2
+        << "The sum = 4 = 20";
+    QTest::newRow("sum of first items: count overflows")
+        << "cmdType2" << QList{typed("4"), typed("6"), typed("-2147483648")}
+        << type2 << "The sum can't be worked out: the numbers are out of range";
+  }
+
+  void conversations() {
+    QFETCH(QString, button);
+    QFETCH(QList<Reply>, replies);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, message);
+
+    DialogDriver driver(replies);
+    window_->findChild<QPushButton*>(button)->click();
+
+    checkConversation(driver, prompts, message);
+    // The window is idle and usable again.
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window_->isEnabled());
+  }
+
+  void answersAreNotRemembered() {
+    {
+      DialogDriver driver({typed("4"), typed("6"), typed("5")});
+      window_->cmdType2->click();
+    }
+    DialogDriver driver({kCancelled, kCancelled, kCancelled});
+    window_->cmdType2->click();
+    QCOMPARE(driver.seen.size(), 4);
+    for (int i = 0; i < 3; ++i) QCOMPARE(driver.seen[i].initialAnswer, QString());
+    QCOMPARE(driver.seen[3].text, QString("The sum = 0 = 0"));
+  }
+
+  void keyboardRunsTheFocusedButtonAtStart_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+  }
+  void keyboardRunsTheFocusedButtonAtStart() {
+    QFETCH(int, key);
+    DialogDriver driver({typed("4"), typed("6"), typed("14")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    checkConversation(driver, {kFirst, kSecond, kLast}, "The sum is = 54");
+  }
+
+ private:
+  void checkConversation(const DialogDriver& driver, const QStringList& prompts,
+                         const QString& message) {
+    QCOMPARE(driver.unscripted, 0);
+    QCOMPARE(driver.seen.size(), prompts.size() + 1);
+    for (int i = 0; i < prompts.size(); ++i) {
+      const SeenDialog& prompt = driver.seen[i];
+      QVERIFY(prompt.isPrompt);
+      QCOMPARE(prompt.title, QString("Termwise"));
+      QCOMPARE(prompt.text, prompts[i]);
+      QCOMPARE(prompt.initialAnswer, QString());
+      QCOMPARE(prompt.buttons,
+               int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+      QVERIFY(prompt.modal);
+      QCOMPARE(prompt.parent, window_);
+    }
+    const SeenDialog& shown = driver.seen.last();
+    QVERIFY(!shown.isPrompt);
+    QCOMPARE(shown.title, QString("Termwise"));
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.buttons, int(QMessageBox::Ok));
+    QVERIFY(shown.modal);
+    QCOMPARE(shown.parent, window_);
+  }
+
+  FrmMain* window_ = nullptr;
+};
+
+QTEST_MAIN(tst_Commands)
+#include "tst_commands.moc"
