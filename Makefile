@@ -3,7 +3,7 @@
 # the steps together.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test clean
+.PHONY: all deps build test run bench clean
 
 all: build
 
@@ -18,6 +18,13 @@ build: deps build/CMakeCache.txt
 
 test: build
 	ctest --preset default -j $(JOBS)
+
+run: build
+	@scripts/run-linux build/src/ui/qt/termwise build/termwise.png
+
+# Startup time and memory beside bare windows; prints figures, checks none.
+bench: build
+	@scripts/with-xvfb bench/startup
 
 clean:
 	rm -rf build build-*

@@ -93,7 +93,7 @@ class tst_FrmMain : public QObject {
 
   void windowIconHasItsSizes() {
     const QList<QSize> sizes = window_->windowIcon().availableSizes();
-    for (const int side : {16, 32, 48, 64}) {
+    for (const int side : {16, 32}) {
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
   }

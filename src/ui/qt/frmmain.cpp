@@ -3,14 +3,16 @@
 #include <QFont>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QLocale>
 #include <QPushButton>
 #include <QRect>
-#include <QSize>
 
 #include "commands/commands.h"
 #include "qtdialogs.h"
+#include "termwise-icon.inc"
 
 namespace {
 
@@ -56,12 +58,17 @@ QPushButton* makeButton(QWidget* parent, const char* name,
   return button;
 }
 
+// The icon's pixels are compiled in, so showing the window loads no image
+// file and no image-format plugin.
 QIcon applicationIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/termwise/termwise-%1.png").arg(size),
-                 QSize(size, size));
-  }
+  const auto add = [&icon](const unsigned int* pixels, int side) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels), side, side,
+                       side * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  };
+  add(kTermwiseIcon16, 16);
+  add(kTermwiseIcon32, 32);
   return icon;
 }
 
