@@ -17,9 +17,4 @@ class FrmMain : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void runType1();
-  void runType2();
-  void runRuleMaker();
 };

@@ -2,16 +2,6 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QString>
-
-namespace {
-
-QString toQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()),
-                 static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::u16string QtDialogs::askForText(std::u16string_view prompt) {
   // A fresh dialog each time, so no earlier answer is ever offered again.

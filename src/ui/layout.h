@@ -1,0 +1,47 @@
+// The main window's fixed layout, shared by both front ends. Positions and
+// sizes are in twips (1/1440 inch), measured in the window's client area.
+#pragma once
+
+#include <string_view>
+
+#include "commands/commands.h"
+
+namespace termwise::layout {
+
+inline constexpr std::u16string_view kCaption = u"Tovrin's A.S. sum calculator";
+inline constexpr int kClientWidth = 4680;
+inline constexpr int kClientHeight = 1950;
+
+struct TwipRect {
+  int left, top, width, height;
+};
+
+struct Button {
+  const char* name;
+  std::u16string_view caption;  // no '&': the captions have no access key
+  TwipRect place;
+  void (*run)(Dialogs&, std::u16string_view decimalSeparator);
+};
+
+// In tab order, which is also top to bottom.
+inline constexpr Button kButtons[] = {
+    {"cmdType1", u"{4,6,...,14}", {840, 120, 3015, 495}, commands::cmdType1},
+    {"cmdType2", u"{4,6,...,n}", {840, 720, 3015, 495}, commands::cmdType2},
+    {"cmdRuleMaker", u"Tn=a+(n-1)d", {840, 1320, 3015, 495},
+     commands::cmdRuleMaker},
+};
+
+// The buttons' font. Debian has no Comic Sans MS; its closest free
+// relative there, Comic Neue, comes before the toolkit's default.
+inline constexpr std::u16string_view kFontFace = u"Comic Sans MS";
+inline constexpr std::u16string_view kFallbackFontFace = u"Comic Neue";
+inline constexpr int kFontPoints = 12;
+inline constexpr int kFontWeight = 700;
+
+// Twips to pixels at `dpi` dots per inch, to the nearest pixel (at 96 dpi a
+// pixel is exactly 15 twips).
+constexpr int twipsToPixels(int twips, int dpi) {
+  return (twips * dpi + 720) / 1440;
+}
+
+}  // namespace termwise::layout

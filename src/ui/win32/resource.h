@@ -1,0 +1,20 @@
+// Identifiers of the resources in termwise.rc and of the controls.
+#pragma once
+
+#define IDI_TERMWISE 1
+
+#define IDD_PROMPT 100
+
+#define IDC_PROMPT_TEXT 101
+#define IDC_PROMPT_ANSWER 102
+
+// Button ids stay clear of IDOK and IDCANCEL, which the dialog manager
+// sends for Enter and Escape.
+#define IDC_CMDTYPE1 1001
+#define IDC_CMDTYPE2 1002
+#define IDC_CMDRULEMAKER 1003
+
+#define VER_NUMBER 1, 0, 0, 0
+#define VER_TEXT "1.00"
+#define VER_NAME "Termwise"
+#define VER_FILE_NAME "Termwise.exe"
