@@ -3,27 +3,43 @@
 # the steps together.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build windows sanitize test run run-windows bench clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build/CMakeCache.txt:
-	cmake --preset default
+# Configuring again is quick and picks up any change to the presets.
+CONFIGURE = cmake --preset $(1) >/dev/null
 
-build: deps build/CMakeCache.txt
+# Linux: the Qt front end, the core and its tests.
+build: deps
+	$(call CONFIGURE,default)
 	cmake --build --preset default -j $(JOBS)
 
-test: build
+# Windows: Termwise.exe and its tests, cross-built with mingw-w64.
+windows: deps
+	$(call CONFIGURE,windows)
+	cmake --build --preset windows -j $(JOBS)
+
+# The core and its tests under AddressSanitizer and UBSan.
+sanitize: deps
+	$(call CONFIGURE,sanitize)
+	cmake --build --preset sanitize -j $(JOBS)
+
+test: build windows sanitize
+	ctest --preset sanitize -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
 run: build
 	@scripts/run-linux build/src/ui/qt/termwise build/termwise.png
 
+run-windows: windows
+	@scripts/run-windows build-windows
+
 # Startup time and memory beside bare windows; prints figures, checks none.
-bench: build
+bench: build windows
 	@scripts/with-xvfb bench/startup
 
 clean:

@@ -1,0 +1,190 @@
+#include "frmmain.h"
+
+#include <string>
+
+#include "layout.h"
+#include "resource.h"
+#include "win32dialogs.h"
+
+namespace {
+
+using namespace termwise::layout;
+
+constexpr wchar_t kWindowClass[] = L"TermwiseMain";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD kExStyle = 0;
+constexpr int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
+static_assert(std::size(kButtonIds) == std::size(kButtons));
+
+// The outer size whose client area is the window's, at `dpi`.
+SIZE windowSize(UINT dpi) {
+  RECT rect{0, 0, twipsToPixels(kClientWidth, static_cast<int>(dpi)),
+            twipsToPixels(kClientHeight, static_cast<int>(dpi))};
+  AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+HFONT createButtonFont(UINT dpi) {
+  const std::u16string face(kFontFace);
+  return CreateFontW(-MulDiv(kFontPoints, static_cast<int>(dpi), 72), 0, 0, 0,
+                     kFontWeight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, wide(face));
+}
+
+HICON loadIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageW(
+      instance, MAKEINTRESOURCEW(IDI_TERMWISE), IMAGE_ICON,
+      GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+      LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// The user's decimal separator, read for every run so that a change of
+// the user's locale between runs is honoured.
+std::u16string decimalSeparator() {
+  wchar_t buffer[8] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL,
+                                     buffer, static_cast<int>(std::size(buffer)));
+  if (length <= 1) return u".";
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer),
+                        static_cast<std::size_t>(length - 1));
+}
+
+}  // namespace
+
+FrmMain::FrmMain(HINSTANCE instance) : instance_(instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = windowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = loadIcon(instance, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+
+  // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
+  // the monitor the window lands on.
+  const SIZE size = windowSize(GetDpiForSystem());
+  const std::u16string caption(kCaption);
+  CreateWindowExW(kExStyle, kWindowClass, wide(caption), kStyle, CW_USEDEFAULT,
+                  CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
+                  this);
+}
+
+FrmMain::~FrmMain() {
+  if (window_) DestroyWindow(window_);
+  if (font_) DeleteObject(font_);
+}
+
+bool FrmMain::translateKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+  if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
+      GetKeyState(VK_MENU) < 0) {
+    return false;
+  }
+  for (HWND button : buttons_) {
+    if (msg.hwnd == button) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+LRESULT CALLBACK FrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<FrmMain*>(
+        reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self =
+      reinterpret_cast<FrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->handle(message, wParam, lParam);
+}
+
+LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: {
+      // Creation order is tab order.
+      for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        const std::u16string caption(kButtons[i].caption);
+        buttons_[i] = CreateWindowExW(
+            0, L"BUTTON", wide(caption),
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+            window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonIds[i])),
+            instance_, nullptr);
+      }
+      const UINT dpi = GetDpiForWindow(window_);
+      layOut(dpi);
+      const SIZE size = windowSize(dpi);
+      SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      lastFocus_ = buttons_[0];
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      layOut(HIWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left,
+                   suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        for (std::size_t i = 0; i < std::size(kButtonIds); ++i) {
+          if (LOWORD(wParam) == kButtonIds[i]) {
+            run(static_cast<int>(i));
+            return 0;
+          }
+        }
+      }
+      return 0;
+    // Keep the keyboard focus on the button that had it when the window
+    // was last active: the first button at start.
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && GetParent(focus) == window_) lastFocus_ = focus;
+      } else if (lastFocus_) {
+        SetFocus(lastFocus_);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      if (lastFocus_) SetFocus(lastFocus_);
+      return 0;
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void FrmMain::layOut(UINT dpi) {
+  HFONT font = createButtonFont(dpi);
+  const int dots = static_cast<int>(dpi);
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    const TwipRect& place = kButtons[i].place;
+    MoveWindow(buttons_[i], twipsToPixels(place.left, dots),
+               twipsToPixels(place.top, dots), twipsToPixels(place.width, dots),
+               twipsToPixels(place.height, dots), TRUE);
+    SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  if (font_) DeleteObject(font_);
+  font_ = font;
+}
+
+void FrmMain::run(int buttonIndex) {
+  // The command's dialogs are owned by this window and modal to it, so no
+  // second command can start until this one has ended.
+  Win32Dialogs dialogs(instance_, window_);
+  kButtons[buttonIndex].run(dialogs, decimalSeparator());
+}

@@ -1,0 +1,33 @@
+// The program's only window, on Win32: three buttons at fixed places, one
+// per command.
+#pragma once
+
+#include <windows.h>
+
+class FrmMain {
+ public:
+  // Registers the window class and creates the (hidden) window.
+  explicit FrmMain(HINSTANCE instance);
+  ~FrmMain();
+  FrmMain(const FrmMain&) = delete;
+  FrmMain& operator=(const FrmMain&) = delete;
+
+  HWND handle() const { return window_; }
+
+  // Handles the keys that the dialog manager leaves to the window: Enter
+  // activates the focused button. Returns whether `msg` was used up.
+  bool translateKey(const MSG& msg);
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void layOut(UINT dpi);
+  void run(int buttonIndex);
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
+  HFONT font_ = nullptr;
+  HWND lastFocus_ = nullptr;
+};

@@ -1,0 +1,474 @@
+// Starts Termwise.exe and checks it from outside the process, as a user
+// (or a screen reader) would see it: the window, its buttons, each command
+// through its dialogs, and the executable's resources. The buttons' font
+// and the window's icons are only readable inside the process that owns
+// them; inprocess.cpp checks those.
+//
+// Usage: termwise_driver PATH-TO-Termwise.exe
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check.h"
+
+namespace {
+
+constexpr wchar_t kCaption[] = L"Tovrin's A.S. sum calculator";
+constexpr int kButtonIds[] = {1001, 1002, 1003};
+
+struct ButtonSpec {
+  const char* name;
+  int id;
+  const wchar_t* caption;
+  RECT twips;  // left, top, right, bottom
+};
+const ButtonSpec kButtons[] = {
+    {"cmdType1", 1001, L"{4,6,...,14}", {840, 120, 840 + 3015, 120 + 495}},
+    {"cmdType2", 1002, L"{4,6,...,n}", {840, 720, 840 + 3015, 720 + 495}},
+    {"cmdRuleMaker", 1003, L"Tn=a+(n-1)d", {840, 1320, 840 + 3015, 1320 + 495}},
+};
+
+int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+class Program {
+ public:
+  explicit Program(const std::wstring& exe) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                        0, nullptr, nullptr, &startup, &process_)) {
+      return;
+    }
+    WaitForInputIdle(process_.hProcess, 10000);
+    waitUntil([&] {
+      EnumThreadWindows(process_.dwThreadId, findMain, reinterpret_cast<LPARAM>(this));
+      return window != nullptr && IsWindowVisible(window);
+    });
+  }
+
+  ~Program() {
+    if (process_.hProcess) {
+      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+      }
+      CloseHandle(process_.hThread);
+      CloseHandle(process_.hProcess);
+    }
+  }
+
+  HWND button(int index) const { return GetDlgItem(window, kButtonIds[index]); }
+
+  HWND focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info)) return nullptr;
+    return info.hwndFocus;
+  }
+
+  // The visible dialog of the program's thread other than `previous`.
+  HWND waitForDialog(HWND previous) const {
+    HWND found = nullptr;
+    waitUntil([&] {
+      found = nullptr;
+      struct Search {
+        HWND previous;
+        HWND* found;
+      } search{previous, &found};
+      EnumThreadWindows(
+          process_.dwThreadId,
+          [](HWND w, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            if (w != s->previous && IsWindowVisible(w) && className(w) == L"#32770") {
+              *s->found = w;
+              return FALSE;
+            }
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  bool waitForExit(DWORD ms, DWORD* code) const {
+    if (WaitForSingleObject(process_.hProcess, ms) != WAIT_OBJECT_0) return false;
+    GetExitCodeProcess(process_.hProcess, code);
+    return true;
+  }
+
+  HANDLE processHandle() const { return process_.hProcess; }
+
+  HWND window = nullptr;
+
+ private:
+  static BOOL CALLBACK findMain(HWND w, LPARAM p) {
+    auto* self = reinterpret_cast<Program*>(p);
+    if (className(w) == L"TermwiseMain") {
+      self->window = w;
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  PROCESS_INFORMATION process_{};
+};
+
+std::vector<HWND> children(HWND parent) {
+  std::vector<HWND> found;
+  EnumChildWindows(
+      parent,
+      [](HWND w, LPARAM p) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(p)->push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+RECT clientRectOf(HWND child, HWND parent) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::string describe(const RECT& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
+void checkWindow(Checks& checks, const Program& program) {
+  HWND main = program.window;
+  if (!checks.expect(main != nullptr, "the main window appears")) return;
+  checks.equal(windowText(main), std::wstring(kCaption), "caption");
+  checks.expect(GetMenu(main) == nullptr, "no menu");
+  const UINT dpi = GetDpiForWindow(main);
+  RECT client{};
+  GetClientRect(main, &client);
+  checks.equal(static_cast<int>(client.right), pixels(4680, dpi), "client width");
+  checks.equal(static_cast<int>(client.bottom), pixels(1950, dpi), "client height");
+
+  checks.equal(static_cast<int>(children(main).size()), 3, "controls in the window");
+  for (const ButtonSpec& spec : kButtons) {
+    const std::string name = spec.name;
+    HWND button = GetDlgItem(main, spec.id);
+    if (!checks.expect(button != nullptr, name + " exists")) continue;
+    checks.equal(className(button), std::wstring(L"Button"), name + " class");
+    const LONG style = GetWindowLongW(button, GWL_STYLE);
+    checks.expect((style & BS_TYPEMASK) == BS_PUSHBUTTON,
+                  name + " is a plain push button, not a default one");
+    checks.expect((style & WS_TABSTOP) != 0, name + " is a tab stop");
+    checks.equal(windowText(button), std::wstring(spec.caption), name + " caption");
+    const RECT want{pixels(spec.twips.left, dpi), pixels(spec.twips.top, dpi),
+                    pixels(spec.twips.right, dpi), pixels(spec.twips.bottom, dpi)};
+    const RECT got = clientRectOf(button, main);
+    checks.expect(EqualRect(&got, &want),
+                  name + " rectangle " + describe(got) + ", want " + describe(want));
+  }
+
+  // Resizing the window moves and resizes nothing.
+  std::vector<RECT> before;
+  for (int i = 0; i < 3; ++i) before.push_back(clientRectOf(program.button(i), main));
+  SetWindowPos(main, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  waitUntil([&] {
+    RECT r{};
+    GetClientRect(main, &r);
+    return r.right > client.right;
+  }, 3000);
+  for (int i = 0; i < 3; ++i) {
+    const RECT after = clientRectOf(program.button(i), main);
+    checks.expect(EqualRect(&after, &before[i]),
+                  std::string(kButtons[i].name) + " unmoved by a resize");
+  }
+}
+
+void pressKey(HWND target, WPARAM key) {
+  PostMessageW(target, WM_KEYDOWN, key, 1);
+  PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+void checkFocusAndTabs(Checks& checks, const Program& program) {
+  checks.expect(waitUntil([&] { return program.focus() == program.button(0); }, 5000),
+                "focus on cmdType1 at start");
+  // Tab moves through the buttons in order and wraps around.
+  for (int step = 1; step <= 3; ++step) {
+    pressKey(program.focus(), VK_TAB);
+    const HWND want = program.button(step % 3);
+    checks.expect(waitUntil([&] { return program.focus() == want; }, 3000),
+                  "Tab number " + std::to_string(step) + " reaches " + kButtons[step % 3].name);
+  }
+}
+
+// What the user does in a prompt.
+struct Reply {
+  enum Kind { Type, Cancel, Close } kind;
+  std::wstring text;
+};
+Reply typed(const std::wstring& text) { return {Reply::Type, text}; }
+const Reply kCancelled{Reply::Cancel, {}};
+const Reply kClosed{Reply::Close, {}};
+
+struct Conversation {
+  const char* name;
+  int button;  // index into kButtons
+  std::vector<Reply> replies;
+  std::vector<std::wstring> prompts;
+  std::wstring message;
+};
+
+// Answers the command's prompts and reads its message; the command must
+// already have been started.
+void converse(Checks& checks, const Program& program, const Conversation& c) {
+  const std::string name = c.name;
+  HWND previous = nullptr;
+  for (std::size_t i = 0; i < c.prompts.size(); ++i) {
+    const std::string step = name + ", prompt " + std::to_string(i + 1);
+    HWND dialog = program.waitForDialog(previous);
+    if (!checks.expect(dialog != nullptr, step + " appears")) return;
+    previous = dialog;
+    checks.equal(windowText(dialog), std::wstring(L"Termwise"), step + " title");
+    checks.equal(windowText(GetDlgItem(dialog, 101)), c.prompts[i], step + " text");
+    HWND field = GetDlgItem(dialog, 102);
+    checks.equal(className(field), std::wstring(L"Edit"), step + " has a text field");
+    checks.equal(windowText(field), std::wstring(), step + " field starts empty");
+    checks.equal(windowText(GetDlgItem(dialog, IDOK)), std::wstring(L"OK"), step + " OK");
+    checks.equal(windowText(GetDlgItem(dialog, IDCANCEL)), std::wstring(L"Cancel"),
+                 step + " Cancel");
+    checks.expect(GetWindow(dialog, GW_OWNER) == program.window, step + " owned by frmMain");
+    checks.expect(!IsWindowEnabled(program.window), step + " keeps frmMain from input");
+    const Reply& reply = c.replies[i];
+    switch (reply.kind) {
+      case Reply::Type:
+        SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(reply.text.c_str()));
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        break;
+      case Reply::Cancel:
+        PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        break;
+      case Reply::Close:
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        break;
+    }
+  }
+
+  const std::string step = name + ", message";
+  HWND box = program.waitForDialog(previous);
+  if (!checks.expect(box != nullptr, step + " appears")) return;
+  checks.equal(windowText(box), std::wstring(L"Termwise"), step + " title");
+  std::wstring text;
+  int icons = 0;
+  std::vector<HWND> buttons;
+  for (HWND child : children(box)) {
+    const std::wstring kind = className(child);
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) {
+      ++icons;
+    } else if (kind == L"Static" && !windowText(child).empty()) {
+      text = windowText(child);
+    } else if (kind == L"Button") {
+      buttons.push_back(child);
+    }
+  }
+  checks.equal(text, c.message, step + " text");
+  checks.equal(icons, 1, step + " shows an icon");
+  if (checks.equal(static_cast<int>(buttons.size()), 1, step + " buttons")) {
+    checks.equal(GetDlgCtrlID(buttons[0]), IDOK, step + " button is OK");
+    checks.equal(windowText(buttons[0]), std::wstring(L"OK"), step + " button text");
+  }
+  checks.expect(GetWindow(box, GW_OWNER) == program.window, step + " owned by frmMain");
+  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  checks.expect(waitUntil([&] { return !IsWindow(box) && IsWindowEnabled(program.window); }),
+                step + " dismissed, frmMain usable again");
+}
+
+void checkCommands(Checks& checks, const Program& program) {
+  const std::wstring first = L"Type first item in the sequence";
+  const std::wstring second = L"Type second item in the sequence";
+  const std::wstring third = L"Type third item in the sequence";
+  const std::wstring last = L"Type last item in the sequence";
+  const std::wstring index = L"Type last item index in the sequence";
+  const std::wstring outOfRange = L"The sum can't be worked out: the numbers are out of range";
+  const Conversation conversations[] = {
+      {"rule, falling", 2, {typed(L"10"), typed(L"7"), typed(L"4")}, {first, second, third},
+       L"The rule is: 10+(n-1)-3"},
+      {"rule, not arithmetic", 2, {typed(L"1"), typed(L"2"), typed(L"4")},
+       {first, second, third}, L"Sequence is not A.S."},
+      {"rule, cancel and close count as 0", 2, {kCancelled, kClosed, typed(L"abc")},
+       {first, second, third}, L"The rule is: 0+(n-1)0"},
+      {"sum to last item", 0, {typed(L"4"), typed(L"6"), typed(L"14")},
+       {first, second, last}, L"The sum is = 54"},
+      {"sum to last item, rounded count", 0, {typed(L" 4 "), typed(L"6"), typed(L"17")},
+       {first, second, last}, L"The sum is = 88"},
+      {"sum to last item, too large", 0, {typed(L"1"), typed(L"2"), typed(L"100000")},
+       {first, second, last}, outOfRange},
+      {"sum to last item, equal items", 0, {typed(L"3"), typed(L"3"), typed(L"9")},
+       {first, second, last},
+       L"The sum can't be worked out: the first and second items are equal"},
+      {"sum of first items", 1, {typed(L"4"), typed(L"6"), typed(L"5")},
+       {first, second, index}, L"The sum = 5 = 40"},
+      {"sum of first items, fractions", 1, {typed(L"2.5"), typed(L"3.5"), typed(L"4")},
+       {first, second, index}, L"The sum = 4 = 20"},
+      {"sum of first items, all cancelled", 1, {kCancelled, kCancelled, kCancelled},
+       {first, second, index}, L"The sum = 0 = 0"},
+      {"sum of first items, count overflows", 1,
+       {typed(L"4"), typed(L"6"), typed(L"-2147483648")}, {first, second, index}, outOfRange},
+  };
+  for (const Conversation& c : conversations) {
+    PostMessageW(program.button(c.button), BM_CLICK, 0, 0);
+    converse(checks, program, c);
+  }
+}
+
+void checkKeyboardStart(Checks& checks, const std::wstring& exe) {
+  const struct {
+    const char* name;
+    WPARAM key;
+  } keys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}};
+  for (const auto& key : keys) {
+    Program program(exe);
+    if (!checks.expect(program.window != nullptr, std::string(key.name) + ": window")) continue;
+    waitUntil([&] { return program.focus() == program.button(0); }, 5000);
+    pressKey(program.focus(), key.key);
+    converse(checks, program,
+             {key.name, 0, {typed(L"4"), typed(L"6"), typed(L"14")},
+              {L"Type first item in the sequence", L"Type second item in the sequence",
+               L"Type last item in the sequence"},
+              L"The sum is = 54"});
+  }
+}
+
+void checkClose(Checks& checks, const Program& program) {
+  PostMessageW(program.window, WM_CLOSE, 0, 0);
+  DWORD code = 1;
+  checks.expect(program.waitForExit(10000, &code), "closing the window ends the program");
+  checks.equal(static_cast<int>(code), 0, "exit status");
+}
+
+std::wstring versionString(const std::vector<BYTE>& info, const wchar_t* name) {
+  wchar_t* value = nullptr;
+  UINT length = 0;
+  const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+  if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) ||
+      !value) {
+    return L"<missing>";
+  }
+  return std::wstring(value, length > 0 ? length - 1 : 0);
+}
+
+void checkVersion(Checks& checks, const std::wstring& exe) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+  if (!checks.expect(size > 0, "version record present")) return;
+  std::vector<BYTE> info(size);
+  GetFileVersionInfoW(exe.c_str(), 0, size, info.data());
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (checks.expect(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
+                        fixed,
+                    "fixed version info")) {
+    checks.equal(static_cast<unsigned long>(fixed->dwFileVersionMS), 0x00010000ul, "FILEVERSION high");
+    checks.equal(static_cast<unsigned long>(fixed->dwFileVersionLS), 0ul, "FILEVERSION low");
+    checks.equal(static_cast<unsigned long>(fixed->dwProductVersionMS), 0x00010000ul,
+                 "PRODUCTVERSION high");
+    checks.equal(static_cast<unsigned long>(fixed->dwProductVersionLS), 0ul, "PRODUCTVERSION low");
+  }
+  WORD* translation = nullptr;
+  if (checks.expect(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                                   reinterpret_cast<void**>(&translation), &length) &&
+                        length == 4,
+                    "one translation")) {
+    checks.equal(static_cast<int>(translation[0]), 0x409, "translation language");
+    checks.equal(static_cast<int>(translation[1]), 1200, "translation code page");
+  }
+  const struct {
+    const wchar_t* name;
+    const wchar_t* value;
+  } strings[] = {{L"FileVersion", L"1.00"},     {L"ProductVersion", L"1.00"},
+                 {L"ProductName", L"Termwise"}, {L"InternalName", L"Termwise"},
+                 {L"OriginalFilename", L"Termwise.exe"}};
+  for (const auto& s : strings) {
+    checks.equal(versionString(info, s.name), std::wstring(s.value),
+                 "version string " + Checks::narrow(s.name));
+  }
+}
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+  BYTE width, height, colours, reserved;
+  WORD planes, bitCount;
+  DWORD bytes;
+  WORD id;
+};
+struct GroupIconHeader {
+  WORD reserved, type, count;
+};
+#pragma pack(pop)
+
+void checkResources(Checks& checks, const std::wstring& exe) {
+  HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!checks.expect(module != nullptr, "executable opens for its resources")) return;
+  int groups = 0;
+  EnumResourceNamesW(
+      module, RT_GROUP_ICON,
+      [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR p) -> BOOL {
+        ++*reinterpret_cast<int*>(p);
+        return TRUE;
+      },
+      reinterpret_cast<LONG_PTR>(&groups));
+  checks.equal(groups, 1, "icon groups");
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+  if (checks.expect(found != nullptr, "icon group 1")) {
+    const auto* header = static_cast<const GroupIconHeader*>(LockResource(LoadResource(module, found)));
+    checks.equal(static_cast<int>(header->count), 3, "images in the icon group");
+    const auto* entries = reinterpret_cast<const GroupIconEntry*>(header + 1);
+    const struct {
+      int side, colours, bits;
+    } want[] = {{32, 16, 4}, {16, 16, 4}, {32, 2, 1}};
+    for (int i = 0; i < 3 && i < header->count; ++i) {
+      const std::string image = "icon image " + std::to_string(i + 1);
+      checks.equal(static_cast<int>(entries[i].width), want[i].side, image + " width");
+      checks.equal(static_cast<int>(entries[i].height), want[i].side, image + " height");
+      checks.equal(static_cast<int>(entries[i].colours), want[i].colours, image + " colours");
+      checks.equal(static_cast<int>(entries[i].bitCount), want[i].bits, image + " bits");
+    }
+  }
+  HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  if (checks.expect(manifest != nullptr, "manifest")) {
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+    const std::string text(bytes, SizeofResource(module, manifest));
+    checks.expect(text.find("Microsoft.Windows.Common-Controls") != std::string::npos &&
+                      text.find("version=\"6.0.0.0\"") != std::string::npos,
+                  "manifest asks for common controls 6");
+    checks.expect(text.find("PerMonitorV2") != std::string::npos,
+                  "manifest asks for per-monitor dpi awareness");
+  }
+  FreeLibrary(module);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  Checks checks;
+  if (argc != 2) {
+    std::printf("usage: termwise_driver PATH-TO-Termwise.exe\n");
+    return 2;
+  }
+  const std::wstring exe = argv[1];
+  checkVersion(checks, exe);
+  checkResources(checks, exe);
+  {
+    Program program(exe);
+    checkWindow(checks, program);
+    checkFocusAndTabs(checks, program);
+    checkCommands(checks, program);
+    checkClose(checks, program);
+  }
+  checkKeyboardStart(checks, exe);
+  return checks.finish();
+}
