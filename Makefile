@@ -2,8 +2,12 @@
 # what is missing first. CMake does the building; this file only strings
 # the steps together.
 JOBS ?= $(shell nproc)
+# How long `make fuzz` runs each fuzzer, in seconds.
+FUZZ_SECONDS ?= 60
+FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
+          sum_of_first_items:sum_of_first_items
 
-.PHONY: all deps build windows sanitize test run run-windows bench clean
+.PHONY: all deps build windows sanitize test run run-windows fuzz bench clean
 
 all: build
 
@@ -37,6 +41,18 @@ run: build
 
 run-windows: windows
 	@scripts/run-windows build-windows
+
+# Each fuzzer in turn for FUZZ_SECONDS; what they find is kept under
+# build-sanitize/fuzz/NAME/artifacts.
+fuzz: sanitize
+	@for pair in $(FUZZERS); do \
+	  name=$${pair%%:*}; seeds=$${pair#*:}; \
+	  echo "fuzz_$$name for $(FUZZ_SECONDS) s"; \
+	  tests/fuzz/run-fuzzer build-sanitize/tests/fuzz/fuzz_$$name \
+	    tests/fuzz/corpus/$$seeds build-sanitize/fuzz/$$name $(FUZZ_SECONDS) \
+	    2>build-sanitize/fuzz-$$name.log || { tail -n 40 build-sanitize/fuzz-$$name.log; exit 1; }; \
+	  grep -E '^Done' build-sanitize/fuzz-$$name.log; \
+	done
 
 # Startup time and memory beside bare windows; prints figures, checks none.
 bench: build windows

@@ -9,6 +9,7 @@
 
 #include "commands/commands.h"
 #include "runtime/numeric.h"
+#include "reference.h"
 #include "scripted_dialogs.h"
 
 namespace termwise {
@@ -180,70 +181,10 @@ TEST(SeriesSum, Table) {
 }
 
 // --- Randomised check against an independent reference -------------------
-//
-// The reference works in 64-bit integers only, with no reals: every
-// intermediate is range-checked as the command's steps are, and a sum is
-// expected only when none of them left the 32-bit range.
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-
-bool fits(std::int64_t v) { return v >= kMin && v <= kMax; }
-
-// x / y rounded to the nearest integer, halves to even.
-std::int64_t divideRoundingHalfEven(std::int64_t x, std::int64_t y) {
-  if (y < 0) {
-    x = -x;
-    y = -y;
-  }
-  std::int64_t q = x / y;
-  std::int64_t r = x % y;
-  if (r < 0) {
-    q -= 1;
-    r += y;
-  }
-  if (2 * r > y || (2 * r == y && q % 2 != 0)) q += 1;
-  return q;
-}
-
-// The exact sum n/2 x (2a + (n-1)d), or nothing when a step overflows.
-std::optional<std::int64_t> referenceSum(std::int64_t a, std::int64_t d,
-                                         std::int64_t n) {
-  const std::int64_t bracket = 2 * a + (n - 1) * d;
-  if (!fits(2 * a) || !fits(n - 1) || !fits((n - 1) * d) || !fits(bracket)) {
-    return std::nullopt;
-  }
-  const std::int64_t twice = n * bracket;  // always even
-  if (!fits(twice / 2)) return std::nullopt;
-  return twice / 2;
-}
-
-std::u16string referenceType1(std::int64_t a, std::int64_t b, std::int64_t l) {
-  if (a == b) return kEqualItems;
-  const std::int64_t d = b - a;
-  if (!fits(d) || !fits(l - a) || !fits(l - a + d)) return kOutOfRange;
-  const std::int64_t n = divideRoundingHalfEven(l - a + d, d);
-  if (!fits(n)) return kOutOfRange;
-  const auto sum = referenceSum(a, d, n);
-  if (!sum) return kOutOfRange;
-  return u"The sum is = " + testing::widen(std::to_string(*sum));
-}
-
-std::u16string referenceType2(std::int64_t a, std::int64_t b, std::int64_t n) {
-  const std::int64_t d = b - a;
-  if (!fits(d)) return kOutOfRange;
-  const auto sum = referenceSum(a, d, n);
-  if (!sum) return kOutOfRange;
-  return u"The sum = " + testing::widen(std::to_string(n)) + u" = " +
-         testing::widen(std::to_string(*sum));
-}
-
-std::u16string referenceRule(std::int64_t a, std::int64_t b, std::int64_t c) {
-  const std::int64_t d = b - a;
-  if (d != c - b || !fits(d)) return u"Sequence is not A.S.";
-  return u"The rule is: " + testing::widen(std::to_string(a)) + u"+(n-1)" +
-         testing::widen(std::to_string(d));
-}
+namespace reference = termwise::reference;
+using reference::kMax;
+using reference::kMin;
 
 class Inputs {
  public:
@@ -277,7 +218,7 @@ class Inputs {
         value = 0;
         return u"abc";
       default:
-        return testing::widen(std::to_string(value));
+        return reference::text(value);
     }
   }
 
@@ -292,9 +233,9 @@ TEST(CommandsProperty, OneMessageAfterThreePromptsAndExactSums) {
     std::u16string (*reference)(std::int64_t, std::int64_t, std::int64_t);
   };
   const Subject subjects[] = {
-      {"rule", commands::cmdRuleMaker, referenceRule},
-      {"sum to last item", commands::cmdType1, referenceType1},
-      {"sum of first items", commands::cmdType2, referenceType2},
+      {"rule", commands::cmdRuleMaker, reference::rule},
+      {"sum to last item", commands::cmdType1, reference::sumToLastItem},
+      {"sum of first items", commands::cmdType2, reference::sumOfFirstItems},
   };
   Inputs inputs(20261218);
   for (const auto& subject : subjects) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "runtime/numeric.h"
 #include "runtime/step.h"
+#include "reference.h"
 #include "scripted_dialogs.h"
 
 namespace termwise {
@@ -194,6 +196,26 @@ TEST(TextToInt32, VeryLongTextsAreReadToTheEnd) {
   EXPECT_EQ(attempt([&] { return textToInt32(blanks + u"7" + blanks, u"."); }),
             7);
   EXPECT_EQ(attempt([&] { return textToInt32(blanks, u"."); }), std::nullopt);
+}
+
+// Random short texts over the characters that matter, against the
+// reference reader.
+TEST(TextToInt32, AgreesWithTheReferenceOnRandomTexts) {
+  const std::u16string alphabet = u"0123456789012345678955555000.,+- \t\u00A0\u3000ex\u0661";
+  std::mt19937 random(1218);
+  for (const std::u16string separator : {u".", u","}) {
+    for (int run = 0; run < 300000; ++run) {
+      std::u16string text;
+      const int length = static_cast<int>(random() % 14);
+      for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+      const auto got = attempt([&] { return textToInt32(text, separator); });
+      const auto want = reference::parse(text, separator);
+      ASSERT_EQ(got.has_value(), want.has_value()) << "text \"" << narrow(text) << "\"";
+      if (got) {
+        ASSERT_EQ(*got, *want) << "text \"" << narrow(text) << "\"";
+      }
+    }
+  }
 }
 
 TEST(Int32ToText, Table) {

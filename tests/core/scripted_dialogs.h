@@ -61,12 +61,3 @@ inline std::string narrow(std::u16string_view text) {
 }
 
 }  // namespace termwise::testing
-
-namespace termwise::testing {
-
-// ASCII to UTF-16, for building expected texts.
-inline std::u16string widen(std::string_view text) {
-  return std::u16string(text.begin(), text.end());
-}
-
-}  // namespace termwise::testing
