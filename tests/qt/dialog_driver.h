@@ -16,6 +16,19 @@
 #include <functional>
 #include <optional>
 
+// The offscreen platform warns on every dialog that it cannot pass size
+// hints on; that says nothing about the program, so the tests drop it and
+// let every other message through. Call from initTestCase, after the test
+// library has installed its own handler.
+inline QtMessageHandler previousHandler = nullptr;
+inline void quietOffscreenWarnings() {
+  previousHandler = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
+        previousHandler(type, context, text);
+      });
+}
+
 struct Reply {
   enum Kind { Type, Paste, Cancel, Close } kind;
   QString text;  // typed key by key (Type) or inserted at once (Paste)
@@ -30,6 +43,7 @@ struct SeenDialog {
   QString title;
   QString text;           // the prompt or the message
   QString initialAnswer;  // prompts: the field's text when shown
+  QString answer;         // prompts: the field's text when confirmed
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;  // the standard buttons' flags
   bool modal = false;
@@ -39,7 +53,9 @@ struct SeenDialog {
 class DialogDriver {
  public:
   explicit DialogDriver(QList<Reply> replies) : replies_(std::move(replies)) {
-    timer_.setInterval(1);
+    // Checked on every pass of the event loop, so each dialog is answered
+    // as soon as it is up.
+    timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start();
   }
@@ -66,7 +82,7 @@ class DialogDriver {
       auto* buttons = prompt->findChild<QDialogButtonBox*>();
       entry.buttons = int(buttons->standardButtons());
       seen.append(entry);
-      answer(prompt, buttons);
+      answer(prompt, buttons, seen.last());
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       entry.text = box->text();
       entry.icon = box->icon();
@@ -79,7 +95,8 @@ class DialogDriver {
     }
   }
 
-  void answer(QInputDialog* prompt, QDialogButtonBox* buttons) {
+  void answer(QInputDialog* prompt, QDialogButtonBox* buttons,
+              SeenDialog& entry) {
     if (replies_.isEmpty()) {
       ++unscripted;
       buttons->button(QDialogButtonBox::Cancel)->click();
@@ -90,10 +107,12 @@ class DialogDriver {
     switch (reply.kind) {
       case Reply::Type:
         QTest::keyClicks(field, reply.text);
+        entry.answer = field->text();
         buttons->button(QDialogButtonBox::Ok)->click();
         break;
       case Reply::Paste:
         field->insert(reply.text);
+        entry.answer = field->text();
         buttons->button(QDialogButtonBox::Ok)->click();
         break;
       case Reply::Cancel:

@@ -20,6 +20,7 @@ class tst_Commands : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { quietOffscreenWarnings(); }
   void init() {
     window_ = new FrmMain;
     window_->show();

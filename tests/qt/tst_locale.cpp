@@ -1,0 +1,62 @@
+// Under a locale whose decimal separator is a comma (run with
+// LC_ALL=de_DE.UTF-8), "2,5" is a number and "2.5" is not.
+#include <QLocale>
+#include <QtTest>
+
+#include "dialog_driver.h"
+#include "frmmain.h"
+
+Q_DECLARE_METATYPE(QList<Reply>)
+
+class tst_Locale : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    quietOffscreenWarnings();
+    QVERIFY2(QLocale::system().decimalPoint() == ",",
+             "this test needs a locale with a comma separator, e.g. de_DE.UTF-8");
+  }
+  void init() {
+    window_ = new FrmMain;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+  void cleanup() { delete window_; }
+
+  void separator_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<Reply>>("replies");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("comma fractions are rounded")
+        << "cmdType2" << QList{typed("2,5"), typed("3,5"), typed("4")}
+        << "The sum = 4 = 20";
+    QTest::newRow("a point is not a number")
+        << "cmdType2" << QList{typed("2.5"), typed("4"), typed("3")}
+        << "The sum = 3 = 12";
+    QTest::newRow("comma count rounds to even")
+        << "cmdType2" << QList{typed("1"), typed("2"), typed("2,5")}
+        << "The sum = 2 = 3";
+    QTest::newRow("rule with a comma")
+        << "cmdRuleMaker" << QList{typed("2,5"), typed("3,5"), typed("5")}
+        << "Sequence is not A.S.";
+    QTest::newRow("grouping is not a number")
+        << "cmdType1" << QList{typed("1.000"), typed("2"), typed("4")}
+        << "The sum is = 6";
+  }
+  void separator() {
+    QFETCH(QString, button);
+    QFETCH(QList<Reply>, replies);
+    QFETCH(QString, message);
+    DialogDriver driver(replies);
+    window_->findChild<QPushButton*>(button)->click();
+    QCOMPARE(driver.seen.size(), 4);
+    QCOMPARE(driver.seen[3].text, message);
+  }
+
+ private:
+  FrmMain* window_ = nullptr;
+};
+
+QTEST_MAIN(tst_Locale)
+#include "tst_locale.moc"

@@ -1,0 +1,80 @@
+// One window runs each command 2,000 times through the real dialogs. The
+// memory it holds after the first 100 rounds and after the last must not
+// differ by 1 MiB or more: a leak of even a few hundred bytes a run would.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QtTest>
+
+#include "dialog_driver.h"
+#include "frmmain.h"
+
+namespace {
+
+constexpr int kRounds = 2000;
+constexpr int kWarmUp = 100;
+constexpr long long kMiB = 1024 * 1024;
+
+struct Memory {
+  long long heapInUse;  // bytes the allocator has handed out
+  long long resident;   // bytes of the process in memory
+};
+
+// Freed heap is first given back to the system, so that only what is
+// still held counts.
+Memory measure() {
+  malloc_trim(0);
+  Memory memory{static_cast<long long>(mallinfo2().uordblks), 0};
+  QFile statm("/proc/self/statm");
+  if (statm.open(QIODevice::ReadOnly)) {
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    memory.resident = fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+  }
+  return memory;
+}
+
+}  // namespace
+
+class tst_LongSession : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quietOffscreenWarnings(); }
+  void eachCommandTwoThousandTimes() {
+    FrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    struct Run {
+      QPushButton* button;
+      QList<Reply> replies;
+      QString message;
+    };
+    const Run runs[] = {
+        {window.cmdType1, {typed("4"), typed("6"), typed("14")}, "The sum is = 54"},
+        {window.cmdType2, {typed("4"), kCancelled, typed("abc")}, "The sum = 0 = 0"},
+        {window.cmdRuleMaker, {typed("10"), typed("7"), kClosed}, "Sequence is not A.S."},
+    };
+    Memory early{};
+    for (int round = 1; round <= kRounds; ++round) {
+      for (const Run& run : runs) {
+        DialogDriver driver(run.replies);
+        run.button->click();
+        // Checked each time, cheaply, so that a run going wrong stops here.
+        if (driver.seen.size() != 4 || driver.seen[3].text != run.message) {
+          QFAIL(qPrintable(QString("round %1: %2").arg(round).arg(run.button->text())));
+        }
+      }
+      if (round == kWarmUp) early = measure();
+    }
+    const Memory late = measure();
+    qInfo("heap in use: %lld -> %lld bytes; resident: %lld -> %lld bytes",
+          early.heapInUse, late.heapInUse, early.resident, late.resident);
+    QVERIFY2(late.heapInUse - early.heapInUse < kMiB, "the heap grew by 1 MiB or more");
+    QVERIFY2(late.resident - early.resident < kMiB, "resident memory grew by 1 MiB or more");
+  }
+};
+
+QTEST_MAIN(tst_LongSession)
+#include "tst_longsession.moc"
