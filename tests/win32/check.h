@@ -34,6 +34,8 @@ class Checks {
                                    ", want " + std::to_string(want));
   }
 
+  int failures() const { return failed_; }
+
   int finish() {
     std::printf("%d passed, %d failed\n", passed_, failed_);
     std::fflush(stdout);

@@ -4,9 +4,14 @@
 // and the window's icons are only readable inside the process that owns
 // them; inprocess.cpp checks those.
 //
-// Usage: termwise_driver PATH-TO-Termwise.exe
+// Usage: termwise_driver [--comma-locale | --long] PATH-TO-Termwise.exe
+//   --comma-locale  only the checks for a user locale with a comma separator
+//   --long          only the long session
 #include <windows.h>
 
+#include <psapi.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -206,12 +211,27 @@ void checkFocusAndTabs(Checks& checks, const Program& program) {
 
 // What the user does in a prompt.
 struct Reply {
-  enum Kind { Type, Cancel, Close } kind;
+  enum Kind { Type, Paste, Cancel, Close } kind;
   std::wstring text;
 };
 Reply typed(const std::wstring& text) { return {Reply::Type, text}; }
+Reply pasted(const std::wstring& text) { return {Reply::Paste, text}; }
 const Reply kCancelled{Reply::Cancel, {}};
 const Reply kClosed{Reply::Close, {}};
+
+// Text for the user to paste, NULs and all.
+void putOnClipboard(const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), copy);
+  copy[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  waitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 5000);
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
 
 struct Conversation {
   const char* name;
@@ -245,6 +265,11 @@ void converse(Checks& checks, const Program& program, const Conversation& c) {
     switch (reply.kind) {
       case Reply::Type:
         SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(reply.text.c_str()));
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        break;
+      case Reply::Paste:
+        putOnClipboard(reply.text);
+        SendMessageW(field, WM_PASTE, 0, 0);
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         break;
       case Reply::Cancel:
@@ -322,6 +347,132 @@ void checkCommands(Checks& checks, const Program& program) {
     PostMessageW(program.button(c.button), BM_CLICK, 0, 0);
     converse(checks, program, c);
   }
+}
+
+void checkClose(Checks& checks, const Program& program);
+
+const std::wstring kFirst = L"Type first item in the sequence";
+const std::wstring kSecond = L"Type second item in the sequence";
+const std::wstring kLast = L"Type last item in the sequence";
+const std::wstring kIndex = L"Type last item index in the sequence";
+
+// Pasted answers no one should give. The count of {4,6,...,n} shows the
+// value that was read (4, 6, ... to n items sum to n(n+3)), so 0 means
+// "not a number". A single-line edit pastes only up to the first line
+// break, and the clipboard's text ends at a NUL.
+void checkHostileAnswers(Checks& checks, const Program& program) {
+  constexpr std::size_t kFull = 32767;  // the field's limit
+  const struct {
+    const char* name;
+    std::wstring answer;
+    std::wstring message;
+  } rows[] = {
+      {"full length of nines", std::wstring(kFull, L'9'), L"The sum = 0 = 0"},
+      {"full length, zeros then 7", std::wstring(kFull - 1, L'0') + L"7", L"The sum = 7 = 70"},
+      {"longer than the field", std::wstring(kFull - 1, L'0') + L"78", L"The sum = 7 = 70"},
+      {"full length of blanks", std::wstring(kFull, L' '), L"The sum = 0 = 0"},
+      {"full length of letters", std::wstring(kFull, L'x'), L"The sum = 0 = 0"},
+      {"line break inside", L"1\n2", L"The sum = 1 = 4"},
+      {"line break after", L"12\r\n", L"The sum = 12 = 180"},
+      {"NUL inside", std::wstring(L"1\0" L"2", 3), L"The sum = 1 = 4"},
+      {"lone high surrogate", L"5\xD800", L"The sum = 0 = 0"},
+      {"lone low surrogate", L"\xDC00" L"5", L"The sum = 0 = 0"},
+      {"Arabic-Indic digits", L"\x0663\x0664", L"The sum = 0 = 0"},
+      {"full-width digits", L"\xFF13\xFF14", L"The sum = 0 = 0"},
+      {"right-to-left mark", L"\x200F" L"5", L"The sum = 0 = 0"},
+      {"no-break spaces around", L"\x00A0" L"5\x00A0", L"The sum = 5 = 40"},
+  };
+  for (const auto& row : rows) {
+    PostMessageW(program.button(1), BM_CLICK, 0, 0);
+    converse(checks, program,
+             {row.name, 1, {typed(L"4"), typed(L"6"), pasted(row.answer)},
+              {kFirst, kSecond, kIndex}, row.message});
+  }
+  // Still usable afterwards.
+  PostMessageW(program.button(0), BM_CLICK, 0, 0);
+  converse(checks, program,
+           {"after the hostile answers", 0, {typed(L"4"), typed(L"6"), typed(L"14")},
+            {kFirst, kSecond, kLast}, L"The sum is = 54"});
+}
+
+// Each command 200 times in one process: its memory after the first 20
+// rounds and after the last must not differ by 1 MiB or more, and its GDI
+// and USER object counts must not change where Wine reports them.
+void checkLongSession(Checks& checks, const Program& program) {
+  constexpr int kRounds = 200;
+  constexpr int kWarmUp = 20;
+  const Conversation runs[] = {
+      {"long session, sum to last item", 0, {typed(L"4"), typed(L"6"), typed(L"14")},
+       {kFirst, kSecond, kLast}, L"The sum is = 54"},
+      {"long session, sum of first items", 1, {typed(L"4"), kCancelled, typed(L"abc")},
+       {kFirst, kSecond, kIndex}, L"The sum = 0 = 0"},
+      {"long session, rule", 2, {typed(L"10"), typed(L"7"), kClosed},
+       {kFirst, kSecond, L"Type third item in the sequence"}, L"Sequence is not A.S."},
+  };
+  struct Reading {
+    SIZE_T privateBytes = 0;
+    DWORD gdi = 0, user = 0;
+  };
+  const auto read = [&] {
+    Reading r;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(program.processHandle(), &counters, sizeof counters)) {
+      r.privateBytes = counters.PagefileUsage;
+    }
+    r.gdi = GetGuiResources(program.processHandle(), GR_GDIOBJECTS);
+    r.user = GetGuiResources(program.processHandle(), GR_USEROBJECTS);
+    return r;
+  };
+  Reading early;
+  Checks quiet;  // the rounds' own checks are counted once each, below
+  for (int round = 1; round <= kRounds; ++round) {
+    for (const Conversation& run : runs) {
+      PostMessageW(program.button(run.button), BM_CLICK, 0, 0);
+      converse(quiet, program, run);
+    }
+    if (round == kWarmUp) early = read();
+  }
+  const Reading late = read();
+  checks.equal(quiet.failures(), 0, "failed checks in the long session");
+  std::printf("long session: private bytes %llu -> %llu, GDI objects %lu -> %lu, "
+              "USER objects %lu -> %lu\n",
+              static_cast<unsigned long long>(early.privateBytes),
+              static_cast<unsigned long long>(late.privateBytes), early.gdi, late.gdi,
+              early.user, late.user);
+  if (checks.expect(early.privateBytes > 0, "the process's memory can be read")) {
+    checks.expect(late.privateBytes < early.privateBytes + 1024 * 1024,
+                  "memory grew by less than 1 MiB");
+  }
+  checks.equal(static_cast<unsigned long>(late.gdi), static_cast<unsigned long>(early.gdi),
+               "GDI objects");
+  checks.equal(static_cast<unsigned long>(late.user), static_cast<unsigned long>(early.user),
+               "USER objects");
+}
+
+// Run with a user locale whose decimal separator is a comma.
+void checkCommaLocale(Checks& checks, const std::wstring& exe) {
+  wchar_t separator[8] = {};
+  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  if (!checks.equal(std::wstring(separator), std::wstring(L","),
+                    "the user locale's decimal separator")) {
+    return;
+  }
+  Program program(exe);
+  if (!checks.expect(program.window != nullptr, "the main window appears")) return;
+  const Conversation rows[] = {
+      {"comma fractions are rounded", 1, {typed(L"2,5"), typed(L"3,5"), typed(L"4")},
+       {kFirst, kSecond, kIndex}, L"The sum = 4 = 20"},
+      {"a point is not a number", 1, {typed(L"2.5"), typed(L"4"), typed(L"3")},
+       {kFirst, kSecond, kIndex}, L"The sum = 3 = 12"},
+      {"comma count rounds to even", 1, {typed(L"1"), typed(L"2"), typed(L"2,5")},
+       {kFirst, kSecond, kIndex}, L"The sum = 2 = 3"},
+  };
+  for (const Conversation& row : rows) {
+    PostMessageW(program.button(row.button), BM_CLICK, 0, 0);
+    converse(checks, program, row);
+  }
+  checkClose(checks, program);
 }
 
 void checkKeyboardStart(Checks& checks, const std::wstring& exe) {
@@ -455,11 +606,23 @@ void checkResources(Checks& checks, const std::wstring& exe) {
 
 int wmain(int argc, wchar_t** argv) {
   Checks checks;
-  if (argc != 2) {
-    std::printf("usage: termwise_driver PATH-TO-Termwise.exe\n");
+  const std::wstring mode = argc == 3 ? argv[1] : L"";
+  if (argc < 2 || argc > 3 || (argc == 3 && mode != L"--comma-locale" && mode != L"--long")) {
+    std::printf("usage: termwise_driver [--comma-locale | --long] PATH-TO-Termwise.exe\n");
     return 2;
   }
-  const std::wstring exe = argv[1];
+  const std::wstring exe = argv[argc - 1];
+  if (mode == L"--comma-locale") {
+    checkCommaLocale(checks, exe);
+    return checks.finish();
+  }
+  if (mode == L"--long") {
+    Program program(exe);
+    if (checks.expect(program.window != nullptr, "the main window appears")) {
+      checkLongSession(checks, program);
+    }
+    return checks.finish();
+  }
   checkVersion(checks, exe);
   checkResources(checks, exe);
   {
@@ -467,6 +630,7 @@ int wmain(int argc, wchar_t** argv) {
     checkWindow(checks, program);
     checkFocusAndTabs(checks, program);
     checkCommands(checks, program);
+    checkHostileAnswers(checks, program);
     checkClose(checks, program);
   }
   checkKeyboardStart(checks, exe);
