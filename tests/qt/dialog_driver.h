@@ -3,9 +3,11 @@
 // every dialog showed.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +46,8 @@ struct SeenDialog {
   QString text;           // the prompt or the message
   QString initialAnswer;  // prompts: the field's text when shown
   QString answer;         // prompts: the field's text when confirmed
+  QString spoken;         // the text as a screen reader gets it
+  QString spokenTitle;    // the dialog's name as a screen reader gets it
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;  // the standard buttons' flags
   bool modal = false;
@@ -65,6 +69,17 @@ class DialogDriver {
   int unscripted = 0;
 
  private:
+  // What the accessibility interface says of the label showing `text`.
+  static QString spokenLabel(QWidget* dialog, const QString& text) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() != text) continue;
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label)) {
+        return node->text(QAccessible::Name);
+      }
+    }
+    return {};
+  }
+
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal->property("driven").toBool()) {
@@ -73,11 +88,15 @@ class DialogDriver {
     modal->setProperty("driven", true);
     SeenDialog entry;
     entry.title = modal->windowTitle();
+    if (QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal)) {
+      entry.spokenTitle = dialog->text(QAccessible::Name);
+    }
     entry.modal = modal->isModal();
     entry.parent = modal->parentWidget();
     if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
       entry.isPrompt = true;
       entry.text = prompt->labelText();
+      entry.spoken = spokenLabel(modal, entry.text);
       entry.initialAnswer = prompt->textValue();
       auto* buttons = prompt->findChild<QDialogButtonBox*>();
       entry.buttons = int(buttons->standardButtons());
@@ -85,6 +104,7 @@ class DialogDriver {
       answer(prompt, buttons, seen.last());
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       entry.text = box->text();
+      entry.spoken = spokenLabel(modal, entry.text);
       entry.icon = box->icon();
       entry.buttons = int(box->standardButtons());
       seen.append(entry);

@@ -126,6 +126,8 @@ class tst_Commands : public QObject {
       QVERIFY(prompt.isPrompt);
       QCOMPARE(prompt.title, QString("Termwise"));
       QCOMPARE(prompt.text, prompts[i]);
+      QCOMPARE(prompt.spoken, prompts[i]);
+      QCOMPARE(prompt.spokenTitle, QString("Termwise"));
       QCOMPARE(prompt.initialAnswer, QString());
       QCOMPARE(prompt.buttons,
                int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
@@ -136,6 +138,8 @@ class tst_Commands : public QObject {
     QVERIFY(!shown.isPrompt);
     QCOMPARE(shown.title, QString("Termwise"));
     QCOMPARE(shown.text, message);
+    QCOMPARE(shown.spoken, message);
+    QCOMPARE(shown.spokenTitle, QString("Termwise"));
     QCOMPARE(shown.icon, QMessageBox::Information);
     QCOMPARE(shown.buttons, int(QMessageBox::Ok));
     QVERIFY(shown.modal);

@@ -23,6 +23,10 @@ class tst_FrmMain : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Tovrin's A.S. sum calculator"));
     QCOMPARE(window_->size(), QSize(312, 130));
     QCOMPARE(window_->objectName(), QString("frmMain"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Tovrin's A.S. sum calculator"));
+    QCOMPARE(accessible->childCount(), 3);
   }
 
   void onlyTheThreeButtons() {

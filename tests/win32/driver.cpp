@@ -23,13 +23,13 @@ namespace {
 constexpr wchar_t kCaption[] = L"Tovrin's A.S. sum calculator";
 constexpr int kButtonIds[] = {1001, 1002, 1003};
 
-struct ButtonSpec {
+struct ExpectedButton {
   const char* name;
   int id;
   const wchar_t* caption;
   RECT twips;  // left, top, right, bottom
 };
-const ButtonSpec kButtons[] = {
+const ExpectedButton kButtons[] = {
     {"cmdType1", 1001, L"{4,6,...,14}", {840, 120, 840 + 3015, 120 + 495}},
     {"cmdType2", 1002, L"{4,6,...,n}", {840, 720, 840 + 3015, 720 + 495}},
     {"cmdRuleMaker", 1003, L"Tn=a+(n-1)d", {840, 1320, 840 + 3015, 1320 + 495}},
@@ -159,18 +159,18 @@ void checkWindow(Checks& checks, const Program& program) {
   checks.equal(static_cast<int>(client.bottom), pixels(1950, dpi), "client height");
 
   checks.equal(static_cast<int>(children(main).size()), 3, "controls in the window");
-  for (const ButtonSpec& spec : kButtons) {
-    const std::string name = spec.name;
-    HWND button = GetDlgItem(main, spec.id);
+  for (const ExpectedButton& expected : kButtons) {
+    const std::string name = expected.name;
+    HWND button = GetDlgItem(main, expected.id);
     if (!checks.expect(button != nullptr, name + " exists")) continue;
     checks.equal(className(button), std::wstring(L"Button"), name + " class");
     const LONG style = GetWindowLongW(button, GWL_STYLE);
     checks.expect((style & BS_TYPEMASK) == BS_PUSHBUTTON,
                   name + " is a plain push button, not a default one");
     checks.expect((style & WS_TABSTOP) != 0, name + " is a tab stop");
-    checks.equal(windowText(button), std::wstring(spec.caption), name + " caption");
-    const RECT want{pixels(spec.twips.left, dpi), pixels(spec.twips.top, dpi),
-                    pixels(spec.twips.right, dpi), pixels(spec.twips.bottom, dpi)};
+    checks.equal(windowText(button), std::wstring(expected.caption), name + " caption");
+    const RECT want{pixels(expected.twips.left, dpi), pixels(expected.twips.top, dpi),
+                    pixels(expected.twips.right, dpi), pixels(expected.twips.bottom, dpi)};
     const RECT got = clientRectOf(button, main);
     checks.expect(EqualRect(&got, &want),
                   name + " rectangle " + describe(got) + ", want " + describe(want));

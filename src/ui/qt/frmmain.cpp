@@ -67,11 +67,11 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
   QPushButton* previous = nullptr;
   QPushButton** members[] = {&cmdType1, &cmdType2, &cmdRuleMaker};
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    const Button& spec = kButtons[i];
-    auto* button = new QPushButton(toQString(spec.caption), this);
-    button->setObjectName(QLatin1String(spec.name));
-    button->setGeometry(pixels(spec.place.left), pixels(spec.place.top),
-                        pixels(spec.place.width), pixels(spec.place.height));
+    const Button& entry = kButtons[i];
+    auto* button = new QPushButton(toQString(entry.caption), this);
+    button->setObjectName(QLatin1String(entry.name));
+    button->setGeometry(pixels(entry.place.left), pixels(entry.place.top),
+                        pixels(entry.place.width), pixels(entry.place.height));
     button->setFont(font);
     button->setFocusPolicy(Qt::StrongFocus);
     // Outside a dialog a push button takes Space but not Enter; the window
@@ -80,7 +80,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     button->installEventFilter(this);
     // The command runs to its end inside the click; its dialogs are modal
     // to this window, so no second command can start meanwhile.
-    connect(button, &QPushButton::clicked, this, [this, run = spec.run] {
+    connect(button, &QPushButton::clicked, this, [this, run = entry.run] {
       QtDialogs dialogs(this);
       run(dialogs, decimalSeparator());
     });
