@@ -2,6 +2,7 @@
 # what is missing first. CMake does the building; this file only strings
 # the steps together.
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 # How long `make fuzz` runs each fuzzer, in seconds.
 FUZZ_SECONDS ?= 60
 FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \

@@ -15,7 +15,10 @@
 #include <QVariant>
 #include <QtTest>
 
+#include "frmmain.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The offscreen platform warns on every dialog that it cannot pass size
@@ -29,6 +32,15 @@ inline void quietOffscreenWarnings() {
         if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
         previousHandler(type, context, text);
       });
+}
+
+// frmMain, shown and active, for one test function; null when it could
+// not be brought up.
+inline std::unique_ptr<FrmMain> showFrmMain() {
+  auto window = std::make_unique<FrmMain>();
+  window->show();
+  if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+  return window;
 }
 
 struct Reply {

@@ -21,12 +21,8 @@ class tst_Commands : public QObject {
 
  private slots:
   void initTestCase() { quietOffscreenWarnings(); }
-  void init() {
-    window_ = new FrmMain;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-  }
-  void cleanup() { delete window_; }
+  void init() { QVERIFY((window_ = showFrmMain())); }
+  void cleanup() { window_.reset(); }
 
   void conversations_data() {
     QTest::addColumn<QString>("button");
@@ -132,7 +128,7 @@ class tst_Commands : public QObject {
       QCOMPARE(prompt.buttons,
                int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
       QVERIFY(prompt.modal);
-      QCOMPARE(prompt.parent, window_);
+      QCOMPARE(prompt.parent, window_.get());
     }
     const SeenDialog& shown = driver.seen.last();
     QVERIFY(!shown.isPrompt);
@@ -143,10 +139,10 @@ class tst_Commands : public QObject {
     QCOMPARE(shown.icon, QMessageBox::Information);
     QCOMPARE(shown.buttons, int(QMessageBox::Ok));
     QVERIFY(shown.modal);
-    QCOMPARE(shown.parent, window_);
+    QCOMPARE(shown.parent, window_.get());
   }
 
-  FrmMain* window_ = nullptr;
+  std::unique_ptr<FrmMain> window_;
 };
 
 QTEST_MAIN(tst_Commands)

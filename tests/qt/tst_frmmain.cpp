@@ -6,24 +6,21 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "frmmain.h"
+#include "dialog_driver.h"
 
 class tst_FrmMain : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    window_ = new FrmMain;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-  }
-  void cleanup() { delete window_; }
+  void initTestCase() { quietOffscreenWarnings(); }
+  void init() { QVERIFY((window_ = showFrmMain())); }
+  void cleanup() { window_.reset(); }
 
   void captionAndClientSize() {
     QCOMPARE(window_->windowTitle(), QString("Tovrin's A.S. sum calculator"));
     QCOMPARE(window_->size(), QSize(312, 130));
     QCOMPARE(window_->objectName(), QString("frmMain"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), QString("Tovrin's A.S. sum calculator"));
     QCOMPARE(accessible->childCount(), 3);
@@ -85,13 +82,13 @@ class tst_FrmMain : public QObject {
 
   void focusStartsOnFirstButtonAndTabFollowsTheButtons() {
     QCOMPARE(QApplication::focusWidget(), window_->cmdType1);
-    QTest::keyClick(window_, Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window_->cmdType2);
-    QTest::keyClick(window_, Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker);
-    QTest::keyClick(window_, Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window_->cmdType1);
-    QTest::keyClick(window_, Qt::Key_Backtab);
+    QTest::keyClick(window_.get(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker);
   }
 
@@ -143,7 +140,7 @@ class tst_FrmMain : public QObject {
   }
 
  private:
-  FrmMain* window_ = nullptr;
+  std::unique_ptr<FrmMain> window_;
 };
 
 QTEST_MAIN(tst_FrmMain)

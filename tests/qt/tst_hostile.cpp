@@ -12,12 +12,8 @@ class tst_Hostile : public QObject {
 
  private slots:
   void initTestCase() { quietOffscreenWarnings(); }
-  void init() {
-    window_ = new FrmMain;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-  }
-  void cleanup() { delete window_; }
+  void init() { QVERIFY((window_ = showFrmMain())); }
+  void cleanup() { window_.reset(); }
 
   // The count of {4,6,...,n} shows the value that was read: the sum of
   // 4, 6, ... to n items is n(n+3), so n = 0 gives "0 = 0".
@@ -66,7 +62,7 @@ class tst_Hostile : public QObject {
   }
 
  private:
-  FrmMain* window_ = nullptr;
+  std::unique_ptr<FrmMain> window_;
 };
 
 QTEST_MAIN(tst_Hostile)

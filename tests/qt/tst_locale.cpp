@@ -17,12 +17,8 @@ class tst_Locale : public QObject {
     QVERIFY2(QLocale::system().decimalPoint() == ",",
              "this test needs a locale with a comma separator, e.g. de_DE.UTF-8");
   }
-  void init() {
-    window_ = new FrmMain;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-  }
-  void cleanup() { delete window_; }
+  void init() { QVERIFY((window_ = showFrmMain())); }
+  void cleanup() { window_.reset(); }
 
   void separator_data() {
     QTest::addColumn<QString>("button");
@@ -55,7 +51,7 @@ class tst_Locale : public QObject {
   }
 
  private:
-  FrmMain* window_ = nullptr;
+  std::unique_ptr<FrmMain> window_;
 };
 
 QTEST_MAIN(tst_Locale)
