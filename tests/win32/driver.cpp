@@ -4,9 +4,10 @@
 // and the window's icons are only readable inside the process that owns
 // them; inprocess.cpp checks those.
 //
-// Usage: termwise_driver [--comma-locale | --long] PATH-TO-Termwise.exe
+// Usage: termwise_driver [--comma-locale | --long | --window] PATH-TO-Termwise.exe
 //   --comma-locale  only the checks for a user locale with a comma separator
 //   --long          only the long session
+//   --window        only the window, its buttons, focus and closing
 #include <windows.h>
 
 #include <psapi.h>
@@ -152,7 +153,9 @@ void checkWindow(Checks& checks, const Program& program) {
   if (!checks.expect(main != nullptr, "the main window appears")) return;
   checks.equal(windowText(main), std::wstring(kCaption), "caption");
   checks.expect(GetMenu(main) == nullptr, "no menu");
-  const UINT dpi = GetDpiForWindow(main);
+  // The screen's dpi, which the window was laid out for (Wine answers 96
+  // when asked for another process's window's dpi, whatever it is).
+  const UINT dpi = GetDpiForSystem();
   RECT client{};
   GetClientRect(main, &client);
   checks.equal(static_cast<int>(client.right), pixels(4680, dpi), "client width");
@@ -607,11 +610,23 @@ void checkResources(Checks& checks, const std::wstring& exe) {
 int wmain(int argc, wchar_t** argv) {
   Checks checks;
   const std::wstring mode = argc == 3 ? argv[1] : L"";
-  if (argc < 2 || argc > 3 || (argc == 3 && mode != L"--comma-locale" && mode != L"--long")) {
-    std::printf("usage: termwise_driver [--comma-locale | --long] PATH-TO-Termwise.exe\n");
+  if (argc < 2 || argc > 3 ||
+      (argc == 3 && mode != L"--comma-locale" && mode != L"--long" && mode != L"--window")) {
+    std::printf("usage: termwise_driver [--comma-locale | --long | --window] "
+                "PATH-TO-Termwise.exe\n");
     return 2;
   }
+  // Sees other windows in real pixels and their real dpi, as Termwise.exe
+  // itself does.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::wstring exe = argv[argc - 1];
+  if (mode == L"--window") {
+    Program program(exe);
+    checkWindow(checks, program);
+    checkFocusAndTabs(checks, program);
+    checkClose(checks, program);
+    return checks.finish();
+  }
   if (mode == L"--comma-locale") {
     checkCommaLocale(checks, exe);
     return checks.finish();

@@ -32,11 +32,13 @@ HFONT createButtonFont(UINT dpi) {
                      DEFAULT_PITCH | FF_DONTCARE, wide(face));
 }
 
+// The icon at the size the system asks for. Not shared: a shared icon may
+// come back at the size it was first loaded at, whatever size is asked.
 HICON loadIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(
       instance, MAKEINTRESOURCEW(IDI_TERMWISE), IMAGE_ICON,
       GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-      LR_DEFAULTCOLOR | LR_SHARED));
+      LR_DEFAULTCOLOR));
 }
 
 // The user's decimal separator, read for every run so that a change of
@@ -57,8 +59,10 @@ FrmMain::FrmMain(HINSTANCE instance) : instance_(instance) {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;
-  windowClass.hIcon = loadIcon(instance, SM_CXICON, SM_CYICON);
-  windowClass.hIconSm = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  largeIcon_ = loadIcon(instance, SM_CXICON, SM_CYICON);
+  smallIcon_ = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hIcon = largeIcon_;
+  windowClass.hIconSm = smallIcon_;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
@@ -75,7 +79,10 @@ FrmMain::FrmMain(HINSTANCE instance) : instance_(instance) {
 
 FrmMain::~FrmMain() {
   if (window_) DestroyWindow(window_);
+  UnregisterClassW(kWindowClass, instance_);
   if (font_) DeleteObject(font_);
+  if (largeIcon_) DestroyIcon(largeIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 bool FrmMain::translateKey(const MSG& msg) {

@@ -29,5 +29,7 @@ class FrmMain {
   HWND window_ = nullptr;
   HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
   HFONT font_ = nullptr;
+  HICON largeIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
   HWND lastFocus_ = nullptr;
 };
