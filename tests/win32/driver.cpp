@@ -108,6 +108,22 @@ class Program {
 
   HANDLE processHandle() const { return process_.hProcess; }
 
+  // The program's top-level windows and all their children.
+  int windowCount() const {
+    int count = 0;
+    EnumThreadWindows(
+        process_.dwThreadId,
+        [](HWND w, LPARAM p) -> BOOL {
+          auto* n = reinterpret_cast<int*>(p);
+          ++*n;
+          EnumChildWindows(
+              w, [](HWND, LPARAM q) -> BOOL { return ++*reinterpret_cast<int*>(q), TRUE; }, p);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+  }
+
   HWND window = nullptr;
 
  private:
@@ -415,6 +431,8 @@ void checkLongSession(Checks& checks, const Program& program) {
   struct Reading {
     SIZE_T privateBytes = 0;
     DWORD gdi = 0, user = 0;
+    int windows = 0;  // the program's windows, counted where Wine counts no objects
+    HFONT font = nullptr;
   };
   const auto read = [&] {
     Reading r;
@@ -425,6 +443,8 @@ void checkLongSession(Checks& checks, const Program& program) {
     }
     r.gdi = GetGuiResources(program.processHandle(), GR_GDIOBJECTS);
     r.user = GetGuiResources(program.processHandle(), GR_USEROBJECTS);
+    r.windows = program.windowCount();
+    r.font = reinterpret_cast<HFONT>(SendMessageW(program.button(0), WM_GETFONT, 0, 0));
     return r;
   };
   Reading early;
@@ -439,16 +459,18 @@ void checkLongSession(Checks& checks, const Program& program) {
   const Reading late = read();
   checks.equal(quiet.failures(), 0, "failed checks in the long session");
   std::printf("long session: private bytes %llu -> %llu, GDI objects %lu -> %lu, "
-              "USER objects %lu -> %lu\n",
+              "USER objects %lu -> %lu, windows %d -> %d\n",
               static_cast<unsigned long long>(early.privateBytes),
               static_cast<unsigned long long>(late.privateBytes), early.gdi, late.gdi,
-              early.user, late.user);
+              early.user, late.user, early.windows, late.windows);
   if (checks.expect(early.privateBytes > 0, "the process's memory can be read")) {
     checks.expect(late.privateBytes < early.privateBytes + 1024 * 1024,
                   "memory grew by less than 1 MiB");
   }
   checks.equal(static_cast<unsigned long>(late.gdi), static_cast<unsigned long>(early.gdi),
                "GDI objects");
+  checks.equal(late.windows, early.windows, "windows of the program, dialogs all gone");
+  checks.expect(late.font == early.font, "the buttons keep their one font");
   checks.equal(static_cast<unsigned long>(late.user), static_cast<unsigned long>(early.user),
                "USER objects");
 }
