@@ -48,8 +48,7 @@ QIcon applicationIcon() {
   return icon;
 }
 
-// The user's decimal separator, read for every run so that a locale
-// change between runs is honoured.
+// The user's decimal separator, as the system locale gives it.
 std::u16string decimalSeparator() {
   return QLocale::system().decimalPoint().toStdU16String();
 }
@@ -73,7 +72,6 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     button->setGeometry(pixels(entry.place.left), pixels(entry.place.top),
                         pixels(entry.place.width), pixels(entry.place.height));
     button->setFont(font);
-    button->setFocusPolicy(Qt::StrongFocus);
     // Outside a dialog a push button takes Space but not Enter; the window
     // passes Enter on to the focused button (auto-default buttons would
     // take it too, but would then make themselves the default button).
