@@ -9,6 +9,7 @@ PATH, or in Debian's /usr/lib/wine; WINE overrides the choice.
 import os
 import shutil
 import subprocess
+import tempfile
 from pathlib import Path
 
 
@@ -21,9 +22,10 @@ def _find(names, fallback):
 
 
 WINE = os.environ.get("WINE") or _find(["wine64", "wine"], "/usr/lib/wine/wine64")
-WINESERVER = os.environ.get("WINESERVER") or _find(
-    ["wineserver64", "wineserver"], str(Path(WINE).parent / "wineserver")
-    if Path(Path(WINE).parent / "wineserver").exists() else "/usr/lib/wine/wineserver")
+# The wineserver that belongs to that Wine sits beside it.
+_BESIDE = Path(WINE).resolve().parent / "wineserver"
+WINESERVER = os.environ.get("WINESERVER") or (
+    str(_BESIDE) if _BESIDE.exists() else _find(["wineserver"], "/usr/lib/wine/wineserver"))
 
 
 class Prefix:
@@ -55,7 +57,6 @@ class Prefix:
 
     def run_captured(self, *args, timeout=120):
         """Runs a Windows program; returns (exit status, its output)."""
-        import tempfile
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as out:
             status = self.run(*args, timeout=timeout, stdout=out,
                               stderr=subprocess.STDOUT).returncode
