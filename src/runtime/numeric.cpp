@@ -14,11 +14,16 @@ std::int32_t checked(std::int64_t exact) {
   return static_cast<std::int32_t>(exact);
 }
 
-// Space, tab and the Unicode space separators (general category Zs).
+// The Unicode White_Space characters: space, tab, the line and page breaks
+// (LF, VT, FF, CR, NEL, LINE and PARAGRAPH SEPARATOR) and the space
+// separators, no-break space among them. A number pasted from a
+// spreadsheet cell or a text file ends in a line break.
 bool isBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u1680' ||
-         (c >= u'\u2000' && c <= u'\u200A') || c == u'\u202F' ||
-         c == u'\u205F' || c == u'\u3000';
+  return (c >= u'\t' && c <= u'\r') || c == u' ' || c == u'\u0085' ||
+         c == u'\u00A0' || c == u'\u1680' ||
+         (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' ||
+         c == u'\u2029' || c == u'\u202F' || c == u'\u205F' ||
+         c == u'\u3000';
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }

@@ -26,9 +26,10 @@ struct StepFailure {};
 
 // Reads a typed decimal number.
 //
-// Accepted: white space around the number (space, tab and the Unicode space
-// separators, no-break space among them); one optional leading "-" or "+";
-// ASCII digits; optionally `decimalSeparator` followed by digits. "12.5",
+// Accepted: white space around the number (every Unicode White_Space
+// character: space, tab, line breaks such as "\r\n" and U+2028, and the
+// space separators, no-break space among them); one optional leading "-"
+// or "+"; ASCII digits; optionally `decimalSeparator` followed by digits. "12.5",
 // ".5" and "12." are numbers (with "." as the separator).
 // The value is rounded to a whole number on its exact decimal value, ties
 // to the even neighbour: "2.5" gives 2, "3.5" gives 4 and

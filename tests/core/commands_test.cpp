@@ -142,7 +142,10 @@ TEST(SumOfFirstItems, Conversations) {
           {"count minus one overflows", {u"4", u"6", u"-2147483648"},
            kOutOfRange},
           {"sum too large", {u"1", u"2", u"100000"}, kOutOfRange},
-          {"difference overflows", {u"2147483647", u"-1", u"2"}, kOutOfRange},
+          // Only b - a overflows: 2a, the bracket and the sum all fit, so a
+          // lost overflow would show "1 = -1073741824".
+          {"difference overflows", {u"-1073741824", u"1073741824", u"1"},
+           kOutOfRange},
           {"bracket overflows", {u"1073741824", u"1073741824", u"1"},
            kOutOfRange},
       });

@@ -87,6 +87,13 @@ TEST(TextToInt32, PointSeparator) {
       {u"\t12\t", 12},
       {u"\u00A012\u3000", 12},
       {u"\u2007-7\u202F", -7},
+      // Line breaks around a number are blanks too: a pasted cell or line.
+      {u"12\r\n", 12},
+      {u"\n4", 4},
+      {u"6\u2028", 6},
+      {u"14\n\n", 14},
+      {u"\v\f5\u0085\u2029", 5},
+      {u"\r\n-3.5\r\n", -4},
       {u"-7", -7},
       {u"+7", 7},
       {u"0", 0},
@@ -149,7 +156,12 @@ TEST(TextToInt32, PointSeparator) {
       {u"1.5.", {}},
       {u"- 5", {}},
       {u"5-", {}},
-      {u"1\n", {}},
+      {u"1\n2", {}},
+      {u"1\r\n2", {}},
+      {u"1\u20282", {}},
+      {u"\u200B5", {}},  // zero-width space: not white space
+      {u"5\u180E", {}},  // Mongolian vowel separator: no longer white space
+      {u"\u001C5", {}},  // information separators are not blanks here
       {std::u16string(u"1\0", 2), {}},
       {u"\u0661\u0662", {}},  // Arabic-Indic digits
       {u"\uFF11\uFF12", {}},  // full-width digits
@@ -201,7 +213,8 @@ TEST(TextToInt32, VeryLongTextsAreReadToTheEnd) {
 // Random short texts over the characters that matter, against the
 // reference reader.
 TEST(TextToInt32, AgreesWithTheReferenceOnRandomTexts) {
-  const std::u16string alphabet = u"0123456789012345678955555000.,+- \t\u00A0\u3000ex\u0661";
+  const std::u16string alphabet =
+      u"0123456789012345678955555000.,+- \t\u00A0\u3000\r\n\u2028\u200Bex\u0661";
   std::mt19937 random(1218);
   for (const std::u16string separator : {u".", u","}) {
     for (int run = 0; run < 300000; ++run) {

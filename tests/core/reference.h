@@ -31,9 +31,12 @@ inline const std::u16string kEqualItems =
 // with "5" as strings.
 inline std::optional<std::int64_t> parse(std::u16string_view answer,
                                          std::u16string_view separator) {
-  constexpr char16_t blanks[] = {0x0020, 0x0009, 0x00A0, 0x1680, 0x2000, 0x2001,
-                                 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
-                                 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+  // Unicode's White_Space property, as its PropList.txt lists it.
+  constexpr char16_t blanks[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020,
+                                 0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002,
+                                 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+                                 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F,
+                                 0x3000};
   const auto blank = [&](char16_t c) {
     for (char16_t b : blanks) {
       if (b == c) return true;

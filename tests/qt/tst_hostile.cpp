@@ -32,8 +32,14 @@ class tst_Hostile : public QObject {
     QTest::newRow("full length of letters") << QString(kFull, 'x') << kFull << zero;
     QTest::newRow("longer than the field")
         << QString(kFull - 1, '0') + "78" << kFull << "The sum = 7 = 70";
+    // A pasted cell or line brings its line break; around the number it is
+    // a blank, inside it the answer is no number.
     QTest::newRow("line break inside") << "1\n2" << 3 << zero;
-    QTest::newRow("line break after") << "12\r\n" << 4 << zero;
+    QTest::newRow("line break after") << "12\r\n" << 4 << "The sum = 12 = 180";
+    QTest::newRow("line break before") << "\n4" << 2 << "The sum = 4 = 28";
+    QTest::newRow("line separator after") << QStringView(u"6\u2028").toString() << 2
+                                          << "The sum = 6 = 54";
+    QTest::newRow("two line breaks after") << "14\n\n" << 4 << "The sum = 14 = 238";
     QTest::newRow("NUL inside") << QString("1") + QChar(0) + "2" << 3 << zero;
     QTest::newRow("lone high surrogate") << QString("5") + QChar(0xD800) << 2 << zero;
     QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + "5" << 2 << zero;
