@@ -4,10 +4,11 @@
 // and the window's icons are only readable inside the process that owns
 // them; inprocess.cpp checks those.
 //
-// Usage: termwise_driver [--comma-locale | --long | --window] PATH-TO-Termwise.exe
+// Usage: termwise_driver [--comma-locale | --long | --window | --smoke] PATH-TO-Termwise.exe
 //   --comma-locale  only the checks for a user locale with a comma separator
 //   --long          only the long session
 //   --window        only the window, its buttons, focus and closing
+//   --smoke         the window, one command and closing: for an installed copy
 #include <windows.h>
 
 #include <psapi.h>
@@ -209,6 +210,20 @@ void checkWindow(Checks& checks, const Program& program) {
     checks.expect(EqualRect(&after, &before[i]),
                   std::string(kButtons[i].name) + " unmoved by a resize");
   }
+
+  // The designed size is the smallest: shrinking stops there.
+  SetWindowPos(main, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  waitUntil([&] {
+    RECT r{};
+    GetClientRect(main, &r);
+    return r.right <= client.right;
+  }, 3000);
+  RECT shrunk{};
+  GetClientRect(main, &shrunk);
+  checks.equal(static_cast<int>(shrunk.right), static_cast<int>(client.right),
+               "client width after shrinking");
+  checks.equal(static_cast<int>(shrunk.bottom), static_cast<int>(client.bottom),
+               "client height after shrinking");
 }
 
 void pressKey(HWND target, WPARAM key) {
@@ -375,6 +390,11 @@ const std::wstring kSecond = L"Type second item in the sequence";
 const std::wstring kLast = L"Type last item in the sequence";
 const std::wstring kIndex = L"Type last item index in the sequence";
 
+Conversation sumToLastItem(const char* name) {
+  return {name, 0, {typed(L"4"), typed(L"6"), typed(L"14")}, {kFirst, kSecond, kLast},
+          L"The sum is = 54"};
+}
+
 // Pasted answers no one should give. The count of {4,6,...,n} shows the
 // value that was read (4, 6, ... to n items sum to n(n+3)), so 0 means
 // "not a number". A single-line edit pastes only up to the first line
@@ -475,6 +495,55 @@ void checkLongSession(Checks& checks, const Program& program) {
                "USER objects");
 }
 
+// Shift+Tab as the keyboard gives it: a posted Tab carries no Shift state,
+// so this goes through the input queue of the window in front.
+void pressShiftTab(HWND window) {
+  SetForegroundWindow(window);
+  INPUT keys[4] = {};
+  const WORD sequence[4][2] = {{VK_SHIFT, 0}, {VK_TAB, 0}, {VK_TAB, KEYEVENTF_KEYUP},
+                               {VK_SHIFT, KEYEVENTF_KEYUP}};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = sequence[i][0];
+    keys[i].ki.dwFlags = sequence[i][1];
+  }
+  SendInput(4, keys, sizeof keys[0]);
+}
+
+// No button is ever the default button, whichever way the focus moves:
+// Tab, a click, the end of a command, Shift+Tab, or the dialog manager's
+// own request to make a button the default one.
+void checkNoDefaultButton(Checks& checks, const Program& program) {
+  const auto allPlain = [&](const std::string& after) {
+    for (int i = 0; i < 3; ++i) {
+      const LONG style = GetWindowLongW(program.button(i), GWL_STYLE);
+      checks.equal(static_cast<int>(style & BS_TYPEMASK), static_cast<int>(BS_PUSHBUTTON),
+                   std::string(kButtons[i].name) + " style after " + after);
+    }
+  };
+  const auto focusReaches = [&](int index, const std::string& after) {
+    checks.expect(waitUntil([&] { return program.focus() == program.button(index); }, 3000),
+                  after + " puts the focus on " + kButtons[index].name);
+  };
+  focusReaches(0, "starting");
+  pressKey(program.focus(), VK_TAB);
+  focusReaches(1, "Tab");
+  allPlain("Tab");
+  pressKey(program.focus(), VK_TAB);
+  focusReaches(2, "Tab, Tab");
+  allPlain("Tab, Tab");
+  // What the dialog manager sends a button that Tab reaches.
+  SendMessageW(program.button(2), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  allPlain("a request to be the default button");
+  PostMessageW(program.button(0), BM_CLICK, 0, 0);
+  converse(checks, program, sumToLastItem("after Tab, Tab and a click"));
+  focusReaches(0, "a click and a command");
+  allPlain("a click and a command");
+  pressShiftTab(program.window);
+  focusReaches(2, "Shift+Tab");
+  allPlain("Shift+Tab");
+}
+
 // Run with a user locale whose decimal separator is a comma.
 void checkCommaLocale(Checks& checks, const std::wstring& exe) {
   wchar_t separator[8] = {};
@@ -564,9 +633,14 @@ void checkVersion(Checks& checks, const std::wstring& exe) {
   const struct {
     const wchar_t* name;
     const wchar_t* value;
-  } strings[] = {{L"FileVersion", L"1.00"},     {L"ProductVersion", L"1.00"},
-                 {L"ProductName", L"Termwise"}, {L"InternalName", L"Termwise"},
-                 {L"OriginalFilename", L"Termwise.exe"}};
+  } strings[] = {{L"FileVersion", L"1.00"},
+                 {L"ProductVersion", L"1.00"},
+                 {L"ProductName", L"Termwise"},
+                 {L"InternalName", L"Termwise"},
+                 {L"OriginalFilename", L"Termwise.exe"},
+                 {L"FileDescription", L"Termwise"},
+                 {L"CompanyName", L"The Termwise developers"},
+                 {L"LegalCopyright", L"Copyright (c) 2026 The Termwise developers"}};
   for (const auto& s : strings) {
     checks.equal(versionString(info, s.name), std::wstring(s.value),
                  "version string " + Checks::narrow(s.name));
@@ -621,8 +695,18 @@ void checkResources(Checks& checks, const std::wstring& exe) {
     checks.expect(text.find("Microsoft.Windows.Common-Controls") != std::string::npos &&
                       text.find("version=\"6.0.0.0\"") != std::string::npos,
                   "manifest asks for common controls 6");
-    checks.expect(text.find("PerMonitorV2") != std::string::npos,
-                  "manifest asks for per-monitor dpi awareness");
+    const char* wanted[][2] = {
+        {"PerMonitorV2, PerMonitor", "per-monitor dpi awareness, v2 first"},
+        {">true/pm<", "dpi awareness for Windows 7 to 8.1"},
+        {"level=\"asInvoker\"", "no elevation"},
+        {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "Windows 7 supported"},
+        {"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "Windows 8 supported"},
+        {"{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "Windows 8.1 supported"},
+        {"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "Windows 10 and 11 supported"},
+    };
+    for (const auto& [needle, what] : wanted) {
+      checks.expect(text.find(needle) != std::string::npos, std::string("manifest: ") + what);
+    }
   }
   FreeLibrary(module);
 }
@@ -633,8 +717,9 @@ int wmain(int argc, wchar_t** argv) {
   Checks checks;
   const std::wstring mode = argc == 3 ? argv[1] : L"";
   if (argc < 2 || argc > 3 ||
-      (argc == 3 && mode != L"--comma-locale" && mode != L"--long" && mode != L"--window")) {
-    std::printf("usage: termwise_driver [--comma-locale | --long | --window] "
+      (argc == 3 && mode != L"--comma-locale" && mode != L"--long" && mode != L"--window" &&
+       mode != L"--smoke")) {
+    std::printf("usage: termwise_driver [--comma-locale | --long | --window | --smoke] "
                 "PATH-TO-Termwise.exe\n");
     return 2;
   }
@@ -647,6 +732,15 @@ int wmain(int argc, wchar_t** argv) {
     checkWindow(checks, program);
     checkFocusAndTabs(checks, program);
     checkClose(checks, program);
+    return checks.finish();
+  }
+  if (mode == L"--smoke") {
+    Program program(exe);
+    if (checks.expect(program.window != nullptr, "the main window appears")) {
+      PostMessageW(program.button(0), BM_CLICK, 0, 0);
+      converse(checks, program, sumToLastItem("one command"));
+      checkClose(checks, program);
+    }
     return checks.finish();
   }
   if (mode == L"--comma-locale") {
@@ -667,6 +761,11 @@ int wmain(int argc, wchar_t** argv) {
     checkWindow(checks, program);
     checkFocusAndTabs(checks, program);
     checkCommands(checks, program);
+    checkClose(checks, program);
+  }
+  {
+    Program program(exe);
+    checkNoDefaultButton(checks, program);
     checkHostileAnswers(checks, program);
     checkClose(checks, program);
   }

@@ -1,8 +1,11 @@
 // Checks of the Win32 front end that Wine cannot show to another process:
 // a window class's icons and a font's description are only readable by the
-// process that owns them, so this program creates frmMain itself.
+// process that owns them, so this program creates frmMain itself. It also
+// creates it once more without the per-monitor dpi functions, to see the
+// window as Windows 7 to 8.1 lay it out.
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "check.h"
@@ -12,10 +15,40 @@
 
 namespace {
 
-void checkFonts(Checks& checks, HWND main) {
-  const UINT dpi = GetDpiForWindow(main);
+int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+// The client area, the buttons' places and the smallest window size, at
+// `dpi`.
+void checkLayout(Checks& checks, HWND main, UINT dpi, const std::string& how) {
+  RECT client{};
+  GetClientRect(main, &client);
+  checks.equal(static_cast<int>(client.right), pixels(4680, dpi), how + ": client width");
+  checks.equal(static_cast<int>(client.bottom), pixels(1950, dpi), how + ": client height");
+  const struct {
+    int id, top;
+  } buttons[] = {{IDC_CMDTYPE1, 120}, {IDC_CMDTYPE2, 720}, {IDC_CMDRULEMAKER, 1320}};
+  for (const auto& button : buttons) {
+    RECT got{};
+    GetWindowRect(GetDlgItem(main, button.id), &got);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&got), 2);
+    const RECT want{pixels(840, dpi), pixels(button.top, dpi), pixels(840 + 3015, dpi),
+                    pixels(button.top + 495, dpi)};
+    checks.expect(EqualRect(&got, &want),
+                  how + ": button " + std::to_string(button.id) + " rectangle");
+  }
+  RECT window{};
+  GetWindowRect(main, &window);
+  MINMAXINFO limits{};
+  SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  checks.equal(static_cast<int>(limits.ptMinTrackSize.x),
+               static_cast<int>(window.right - window.left), how + ": smallest width");
+  checks.equal(static_cast<int>(limits.ptMinTrackSize.y),
+               static_cast<int>(window.bottom - window.top), how + ": smallest height");
+}
+
+void checkFonts(Checks& checks, HWND main, UINT dpi, const std::string& how) {
   for (const int id : {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER}) {
-    const std::string name = "button " + std::to_string(id);
+    const std::string name = how + ": button " + std::to_string(id);
     const auto font = reinterpret_cast<HFONT>(
         SendMessageW(GetDlgItem(main, id), WM_GETFONT, 0, 0));
     LOGFONTW logFont{};
@@ -94,10 +127,31 @@ void checkMessageIcon(Checks& checks, HINSTANCE instance, HWND main) {
 int wmain() {
   Checks checks;
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  FrmMain frmMain(instance);
-  if (!checks.expect(frmMain.handle() != nullptr, "frmMain created")) return checks.finish();
-  checkFonts(checks, frmMain.handle());
-  checkIcons(checks, frmMain.handle());
-  checkMessageIcon(checks, instance, frmMain.handle());
+  const DpiFunctions found = DpiFunctions::lookUp();
+  checks.expect(found.getDpiForWindow && found.getDpiForSystem && found.adjustWindowRectExForDpi,
+                "the per-monitor dpi functions are found");
+  {
+    FrmMain frmMain(instance, found);
+    if (!checks.expect(frmMain.handle() != nullptr, "frmMain created")) return checks.finish();
+    const UINT dpi = GetDpiForWindow(frmMain.handle());
+    checkLayout(checks, frmMain.handle(), dpi, "per monitor");
+    checkFonts(checks, frmMain.handle(), dpi, "per monitor");
+    checkIcons(checks, frmMain.handle());
+    checkMessageIcon(checks, instance, frmMain.handle());
+  }
+  {
+    // As on Windows 7: the lookups find nothing, and the screen's dpi is
+    // the only one there is.
+    FrmMain frmMain(instance, DpiFunctions{});
+    if (!checks.expect(frmMain.handle() != nullptr, "frmMain created without per-monitor dpi")) {
+      return checks.finish();
+    }
+    const HDC screen = GetDC(nullptr);
+    const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    std::printf("system dpi without the per-monitor functions: %u\n", dpi);
+    checkLayout(checks, frmMain.handle(), dpi, "as on Windows 7");
+    checkFonts(checks, frmMain.handle(), dpi, "as on Windows 7");
+  }
   return checks.finish();
 }

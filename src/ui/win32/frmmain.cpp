@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "layout.h"
@@ -15,14 +17,6 @@ constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 constexpr int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
 static_assert(std::size(kButtonIds) == std::size(kButtons));
-
-// The outer size whose client area is the window's, at `dpi`.
-SIZE windowSize(UINT dpi) {
-  RECT rect{0, 0, twipsToPixels(kClientWidth, static_cast<int>(dpi)),
-            twipsToPixels(kClientHeight, static_cast<int>(dpi))};
-  AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
-  return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 HFONT createButtonFont(UINT dpi) {
   const std::u16string face(kFontFace);
@@ -52,9 +46,25 @@ std::u16string decimalSeparator() {
                         static_cast<std::size_t>(length - 1));
 }
 
+// The dialog manager makes a push button the default one when Tab gives it
+// the focus (BM_SETSTYLE with BS_DEFPUSHBUTTON), and nothing takes that back
+// when a click then moves the focus on. None of the window's buttons is ever
+// a default button, so that change of style is turned into a plain one.
+LRESULT CALLBACK plainButtonProc(HWND button, UINT message, WPARAM wParam,
+                                 LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == BM_SETSTYLE &&
+      (wParam & BS_TYPEMASK) == static_cast<WPARAM>(BS_DEFPUSHBUTTON)) {
+    wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(button, plainButtonProc, 0);
+  }
+  return DefSubclassProc(button, message, wParam, lParam);
+}
+
 }  // namespace
 
-FrmMain::FrmMain(HINSTANCE instance) : instance_(instance) {
+FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi)
+    : instance_(instance), dpiFunctions_(dpi) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
@@ -70,7 +80,7 @@ FrmMain::FrmMain(HINSTANCE instance) : instance_(instance) {
 
   // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
   // the monitor the window lands on.
-  const SIZE size = windowSize(GetDpiForSystem());
+  const SIZE size = windowSize(dpiFunctions_.systemDpi());
   const std::u16string caption(kCaption);
   CreateWindowExW(kExStyle, kWindowClass, wide(caption), kStyle, CW_USEDEFAULT,
                   CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
@@ -126,10 +136,10 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonIds[i])),
             instance_, nullptr);
+        SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
       }
-      const UINT dpi = GetDpiForWindow(window_);
-      layOut(dpi);
-      const SIZE size = windowSize(dpi);
+      layOut(dpiFunctions_.windowDpi(window_));
+      const SIZE size = windowSize(dpi_);
       SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       lastFocus_ = buttons_[0];
@@ -142,6 +152,14 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                    suggested->right - suggested->left,
                    suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    // The designed size is also the smallest, so the buttons are never cut
+    // off; a larger window moves nothing.
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      const SIZE smallest = windowSize(dpi_);
+      limits->ptMinTrackSize = {smallest.cx, smallest.cy};
       return 0;
     }
     case WM_COMMAND:
@@ -175,7 +193,16 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+// The outer size whose client area is the window's, at `dpi`.
+SIZE FrmMain::windowSize(UINT dpi) const {
+  RECT rect{0, 0, twipsToPixels(kClientWidth, static_cast<int>(dpi)),
+            twipsToPixels(kClientHeight, static_cast<int>(dpi))};
+  dpiFunctions_.adjustWindowRect(rect, kStyle, kExStyle, dpi);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 void FrmMain::layOut(UINT dpi) {
+  dpi_ = dpi;
   HFONT font = createButtonFont(dpi);
   const int dots = static_cast<int>(dpi);
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {

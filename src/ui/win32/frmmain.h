@@ -4,10 +4,15 @@
 
 #include <windows.h>
 
+#include "dpi.h"
+
 class FrmMain {
  public:
-  // Registers the window class and creates the (hidden) window.
-  explicit FrmMain(HINSTANCE instance);
+  // Registers the window class and creates the (hidden) window. `dpi`
+  // holds the dpi functions this Windows has; tests pass none of them to
+  // see the window as Windows 7 lays it out.
+  explicit FrmMain(HINSTANCE instance,
+                   const DpiFunctions& dpi = DpiFunctions::lookUp());
   ~FrmMain();
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
@@ -23,9 +28,12 @@ class FrmMain {
                                      LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void layOut(UINT dpi);
+  SIZE windowSize(UINT dpi) const;
   void run(int buttonIndex);
 
   HINSTANCE instance_;
+  DpiFunctions dpiFunctions_;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // what the window is laid out for
   HWND window_ = nullptr;
   HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
   HFONT font_ = nullptr;

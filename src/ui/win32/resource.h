@@ -18,3 +18,5 @@
 #define VER_TEXT "1.00"
 #define VER_NAME "Termwise"
 #define VER_FILE_NAME "Termwise.exe"
+#define VER_COMPANY "The Termwise developers"
+#define VER_COPYRIGHT "Copyright (c) 2026 The Termwise developers"
