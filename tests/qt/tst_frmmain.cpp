@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtEndian>
 #include <QtTest>
 
@@ -90,6 +91,22 @@ class tst_FrmMain : public QObject {
     QCOMPARE(QApplication::focusWidget(), window_->cmdType1);
     QTest::keyClick(window_.get(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker);
+  }
+
+  // The focused button shows its focus frame from the start, as after a
+  // Tab; the style draws it only for a focus that the keyboard moved.
+  void focusFrameShownAtStart() {
+    QStyleOptionButton option;
+    option.initFrom(window_->cmdType1);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+  }
+
+  // The designed size is the smallest; shrinking stops there.
+  void smallestSizeIsTheDesignedOne() {
+    QCOMPARE(window_->minimumSize(), QSize(312, 130));
+    window_->resize(100, 40);
+    QCOMPARE(window_->size(), QSize(312, 130));
   }
 
   void windowIconHasItsSizes() {

@@ -61,6 +61,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
   setWindowTitle(toQString(kCaption));
   setWindowIcon(applicationIcon());
   resize(pixels(kClientWidth), pixels(kClientHeight));
+  // The designed size is the smallest, so the buttons are never cut off; a
+  // larger window moves nothing.
+  setMinimumSize(size());
 
   const QFont font = buttonFont();
   QPushButton* previous = nullptr;
@@ -87,6 +90,15 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     *members[i] = button;
   }
   cmdType1->setFocus();
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+  // Qt draws the focus frame only after the keyboard has moved the focus,
+  // and showing a window forgets any earlier move. The window starts as if
+  // the keyboard had just moved it, so a keyboard user sees from the start
+  // which button Enter and Space will run.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::showEvent(event);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
