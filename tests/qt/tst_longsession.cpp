@@ -16,6 +16,21 @@ constexpr int kRounds = 2000;
 constexpr int kWarmUp = 100;
 constexpr long long kMiB = 1024 * 1024;
 
+// Under AddressSanitizer the allocator is its own and freed memory is held
+// back in quarantine, so the figures say nothing; LeakSanitizer checks for
+// leaks when the test ends instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Memory {
   long long heapInUse;  // bytes the allocator has handed out
   long long resident;   // bytes of the process in memory
@@ -71,6 +86,7 @@ class tst_LongSession : public QObject {
     const Memory late = measure();
     qInfo("heap in use: %lld -> %lld bytes; resident: %lld -> %lld bytes",
           early.heapInUse, late.heapInUse, early.resident, late.resident);
+    if (kSanitized) return;
     QVERIFY2(late.heapInUse - early.heapInUse < kMiB, "the heap grew by 1 MiB or more");
     QVERIFY2(late.resident - early.resident < kMiB, "resident memory grew by 1 MiB or more");
   }
