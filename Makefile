@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
           sum_of_first_items:sum_of_first_items
 
-.PHONY: all deps build windows sanitize test run run-windows fuzz bench clean
+.PHONY: all deps build windows sanitize package test run run-windows fuzz bench clean
 
 all: build
 
@@ -33,7 +33,25 @@ sanitize: deps
 	$(call CONFIGURE,sanitize)
 	cmake --build --preset sanitize -j $(JOBS)
 
-test: build windows sanitize
+# The release artifacts, into dist/: the .deb, the MSI and the zip. Every
+# time stamp inside them is the last commit's, so the same commit gives the
+# same bytes wherever it is built.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
+export SOURCE_DATE_EPOCH
+# Debian's hardening flags (PIE, RELRO and BIND_NOW, fortify, stack
+# protector), as dpkg-buildflags gives them; it maps this folder to ".".
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	cmake --preset package -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	$(call CONFIGURE,windows)
+	cmake --build --preset windows --target Termwise -j $(JOBS)
+	scripts/make-deb build-package dist
+	scripts/make-windows-release build-windows dist
+	@ls -l dist
+
+test: build windows sanitize package
 	ctest --preset sanitize -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
@@ -60,4 +78,4 @@ bench: build windows
 	@scripts/with-xvfb bench/startup
 
 clean:
-	rm -rf build build-*
+	rm -rf build build-* dist

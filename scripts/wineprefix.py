@@ -37,8 +37,10 @@ class Prefix:
             "WINEARCH": "win64",
             "WINEDEBUG": "-all",
             # No Mono or Gecko: there is nothing to download them from, and
-            # their installers would wait for an answer.
-            "WINEDLLOVERRIDES": "mscoree=;mshtml=",
+            # their installers would wait for an answer. No menu builder:
+            # shortcuts that installers make stay inside the prefix, off
+            # the Linux desktop's menus.
+            "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=d",
         })
 
     def command(self, exe, *args):
