@@ -100,6 +100,10 @@ class tst_FrmMain : public QObject {
     option.initFrom(window_->cmdType1);
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    // And the style draws it: without it the button looks different.
+    const QImage framed = window_->cmdType1->grab().toImage();
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QVERIFY(window_->cmdType1->grab().toImage() != framed);
   }
 
   // The designed size is the smallest; shrinking stops there.
