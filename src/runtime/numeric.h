@@ -29,8 +29,8 @@ struct StepFailure {};
 // Accepted: white space around the number (every Unicode White_Space
 // character: space, tab, line breaks such as "\r\n" and U+2028, and the
 // space separators, no-break space among them); one optional leading "-"
-// or "+"; ASCII digits; optionally `decimalSeparator` followed by digits. "12.5",
-// ".5" and "12." are numbers (with "." as the separator).
+// or "+"; ASCII digits; optionally `decimalSeparator` followed by digits.
+// "12.5", ".5" and "12." are numbers (with "." as the separator).
 // The value is rounded to a whole number on its exact decimal value, ties
 // to the even neighbour: "2.5" gives 2, "3.5" gives 4 and
 // "2.50000000000000000001" gives 3.
