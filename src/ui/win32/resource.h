@@ -14,8 +14,7 @@
 #define IDC_CMDTYPE2 1002
 #define IDC_CMDRULEMAKER 1003
 
-#define VER_NUMBER 1, 0, 0, 0
-#define VER_TEXT "1.00"
+// VER_NUMBER and VER_TEXT come from the project's version (version.h).
 #define VER_NAME "Termwise"
 #define VER_FILE_NAME "Termwise.exe"
 #define VER_COMPANY "The Termwise developers"

@@ -1,0 +1,60 @@
+# The Debian package, built by CPack's DEB generator from what the install
+# rules put in place, plus the documents Debian wants of every package.
+# Depends comes from the program's shared libraries (dpkg-shlibdeps); every
+# time stamp in the package is SOURCE_DATE_EPOCH, which make package takes
+# from the last commit, so the same commit gives the same bytes.
+include(GNUInstallDirs)
+set(debian ${PROJECT_SOURCE_DIR}/packaging/debian)
+set(doc ${CMAKE_INSTALL_DATADIR}/doc/termwise)
+
+# The copyright file in Debian's machine-readable form, its licence text
+# taken from LICENSE from the permission notice on.
+file(READ ${debian}/copyright.in copyright)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "Permission is hereby granted" notice_start)
+string(SUBSTRING "${licence}" ${notice_start} -1 notice)
+string(STRIP "${notice}" notice)
+string(REPLACE "\n\n" "\n.\n" notice "${notice}")
+string(REPLACE "\n" "\n " notice "${notice}")
+file(WRITE ${CMAKE_BINARY_DIR}/debian/copyright "${copyright} ${notice}\n")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${debian}/copyright.in ${PROJECT_SOURCE_DIR}/LICENSE)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright DESTINATION ${doc})
+
+# gzip -9 with no name or time inside, as Debian wants it.
+set(changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND gzip -9 -n -c ${debian}/changelog > ${changelog}
+  DEPENDS ${debian}/changelog
+  VERBATIM)
+add_custom_target(termwise_debian_changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${doc})
+install(FILES ${debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME termwise)
+
+# What stripping leaves but nothing reads, removed as dh_strip does.
+install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/termwise\" COMMAND_ERROR_IS_FATAL ANY)")
+
+# Folders are 0755 whatever the umask of the one who builds.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME termwise)
+set(CPACK_PACKAGE_VERSION ${TERMWISE_VERSION_TEXT})
+set(CPACK_PACKAGE_CONTACT "The Termwise developers <developers@termwise.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for arithmetic sequences")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${debian}/description.txt)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The finished package goes to dist/; CPack's own work stays in the build.
+set(CPACK_TERMWISE_DIST ${TERMWISE_DIST})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CopyToDist.cmake)
+include(CPack)

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "layout.h"
+
+namespace termwise {
+namespace {
+
+using layout::twipsToPixels;
+
+struct TwipsCase {
+  int twips;
+  int dpi;
+  int pixels;
+};
+
+// The window's own lengths at the dpis where a pixel is no whole number of
+// twips (12 twips at 120 dpi, 10 at 144): a quarter rounds down, three
+// quarters and a half round up, so the window is never a pixel short.
+TEST(TwipsToPixels, RoundsToTheNearestPixelHalvesUp) {
+  const TwipsCase cases[] = {
+      {4680, 96, 312},   {1950, 96, 130},  {3015, 96, 201},  {495, 96, 33},
+      {4680, 120, 390},  {1950, 120, 163},  // 162.5
+      {3015, 120, 251},                     // 251.25
+      {495, 120, 41},                       // 41.25
+      {3855, 120, 321},                     // 321.25: the buttons' right edge
+      {720, 120, 60},    {1320, 120, 110},  {1815, 120, 151},  // 151.25
+      {9, 120, 1},                          // 0.75
+      {4680, 144, 468},  {1950, 144, 195},  {3015, 144, 302},  // 301.5
+      {495, 144, 50},                                          // 49.5
+      {3855, 144, 386},                                        // 385.5
+      {615, 144, 62},                                          // 61.5: the first button's foot
+      {1, 144, 0},       {5, 144, 1},       {14, 144, 1},      {15, 144, 2},
+      {0, 144, 0},
+  };
+  for (const TwipsCase& c : cases) {
+    EXPECT_EQ(twipsToPixels(c.twips, c.dpi), c.pixels)
+        << c.twips << " twips at " << c.dpi << " dpi";
+  }
+}
+
+}  // namespace
+}  // namespace termwise

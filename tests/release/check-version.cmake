@@ -1,0 +1,40 @@
+# Usage: cmake -DVERSION=1.00 -DSOURCE_DIR=DIR -P check-version.cmake
+# The files that must name the version by hand (the Debian changelog's
+# newest entry, the AppStream metadata's newest release, the README's file
+# names) name the project's version, so that a new version is never
+# shipped with an old number somewhere.
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+set(problems "")
+
+file(STRINGS "${SOURCE_DIR}/packaging/debian/changelog" entry LIMIT_COUNT 1)
+if(NOT entry MATCHES "^termwise \\(${version_pattern}-[0-9]+\\) ")
+  list(APPEND problems "packaging/debian/changelog: the newest entry is '${entry}', not ${VERSION}-N")
+endif()
+
+file(READ "${SOURCE_DIR}/src/ui/desktop/io.termwise.Termwise.metainfo.xml" metainfo)
+string(REGEX MATCH "<release version=\"([^\"]*)\"" release "${metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  list(APPEND problems "io.termwise.Termwise.metainfo.xml: the newest release is '${CMAKE_MATCH_1}', not ${VERSION}")
+endif()
+
+file(READ "${SOURCE_DIR}/README.md" readme)
+foreach(name IN ITEMS termwise_${VERSION}-1_amd64.deb Termwise-${VERSION}-x64.msi
+                      Termwise-${VERSION}-x64.zip)
+  string(FIND "${readme}" "${name}" at)
+  if(at EQUAL -1)
+    list(APPEND problems "README.md does not name ${name}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "termwise_[0-9][0-9.]*-[0-9]+_[a-z0-9]+\\.deb|Termwise-[0-9][0-9.]*-x(64|86)\\.(msi|zip)"
+       named "${readme}")
+foreach(name IN LISTS named)
+  if(NOT name MATCHES "[-_]${version_pattern}-")
+    list(APPEND problems "README.md names ${name}, of another version")
+  endif()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n" text)
+  message(FATAL_ERROR "The version is ${VERSION} (project() in CMakeLists.txt), but:\n${text}")
+endif()
+message(STATUS "version ${VERSION}: the changelog, the AppStream release and the README agree")
