@@ -1,52 +1,125 @@
-"""A Wine prefix of the project's own, for running the Windows build.
+"""Wine prefixes of the project's own, for running the Windows builds.
 
-Prefix(path) makes the prefix once (wineboot takes 8 to 25 s), sets it up
-for a display with no window manager, and, used as a context manager,
-keeps one wineserver running for everything started inside, ending it
-with `wineserver -k` on leaving. Wine is found as `wine64` or `wine` on
-PATH, or in Debian's /usr/lib/wine; WINE overrides the choice.
+A build keeps one template prefix, made once (wineboot takes 8 to 25 s)
+for 64-bit and, where Wine has it, 32-bit programs (WoW64). Each run gets
+a scratch copy of it, so that runs never see each other's windows,
+clipboard or registry and can go side by side: the 1.2 GB of Wine's own
+DLLs are hard links to the template's, which nothing writes, and the rest
+(the registry, drive C's folders) is copied.
+
+The template records which Wine made it and for which architectures; a
+template that no longer matches (Wine upgraded, or 32-bit Wine added after
+it was made) is made again.
+
+Wine's loaders are Debian's /usr/lib/wine/wine64 and /usr/lib/wine/wine,
+else wine64 and wine on PATH. A program runs under the loader of its own
+architecture, so a 32-bit reg.exe never stands in for the 64-bit one;
+WINE names one loader for everything.
 """
+import contextlib
+import fcntl
+import json
 import os
 import shutil
+import signal
+import struct
 import subprocess
 import tempfile
 from pathlib import Path
 
 
-def _find(names, fallback):
-    for name in names:
-        found = shutil.which(name)
-        if found:
-            return found
-    return fallback
+def _first(*candidates, elf_class=None):
+    """The first candidate that is an executable, optionally an ELF program
+    of the class given (1: 32-bit, 2: 64-bit) rather than a script."""
+    for candidate in candidates:
+        found = candidate if os.path.isabs(candidate) else shutil.which(candidate)
+        if not found or not os.access(found, os.X_OK):
+            continue
+        if elf_class:
+            with open(found, "rb") as f:
+                if f.read(5) != b"\x7fELF" + bytes([elf_class]):
+                    continue
+        return found
+    return None
 
 
-WINE = os.environ.get("WINE") or _find(["wine64", "wine"], "/usr/lib/wine/wine64")
-# The wineserver that belongs to that Wine sits beside it.
-_BESIDE = Path(WINE).resolve().parent / "wineserver"
-WINESERVER = os.environ.get("WINESERVER") or (
-    str(_BESIDE) if _BESIDE.exists() else _find(["wineserver"], "/usr/lib/wine/wineserver"))
+LOADER64 = os.environ.get("WINE") or _first("/usr/lib/wine/wine64", "wine64", elf_class=2)
+LOADER32 = os.environ.get("WINE") or _first("/usr/lib/wine/wine", "wine", elf_class=1)
+# The wineserver that belongs to the loaders sits beside them.
+WINESERVER = os.environ.get("WINESERVER") or _first(
+    str(Path(LOADER64 or "/nonexistent").resolve().parent / "wineserver"),
+    "/usr/lib/wine/wineserver", "wineserver")
+
+# Folders of the template that hold only Wine's own programs and DLLs.
+_LINKED = ("drive_c/windows/system32", "drive_c/windows/syswow64", "drive_c/windows/winsxs")
+_MARKER = ".termwise-ready"
+
+_QUIET = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+
+
+def machine(program):
+    """"x86" or "x64" for a PE file; None for a name such as "reg"."""
+    try:
+        with open(program, "rb") as f:
+            header = f.read(4096)
+    except OSError:
+        return None
+    if header[:2] != b"MZ" or len(header) < 64:
+        return None
+    offset = struct.unpack_from("<I", header, 0x3C)[0]
+    if offset + 6 > len(header) or header[offset:offset + 4] != b"PE\0\0":
+        return None
+    kind = struct.unpack_from("<H", header, offset + 4)[0]
+    return {0x14C: "x86", 0x8664: "x64"}.get(kind)
+
+
+def loader_for(program):
+    """The loader for a Windows program: 32-bit Wine for a 32-bit program,
+    64-bit Wine for anything else, Wine's own tools among them."""
+    if machine(program) == "x86":
+        if not LOADER32:
+            raise RuntimeError("32-bit Wine is missing (Debian: wine32:i386); "
+                               "scripts/install-deps installs it")
+        return LOADER32
+    if not LOADER64:
+        raise RuntimeError("Wine is missing (Debian: wine64); scripts/install-deps installs it")
+    return LOADER64
+
+
+def wanted_build():
+    """What a template must have been made with to be used now."""
+    version = subprocess.run([LOADER64, "--version"], capture_output=True, text=True,
+                             check=True).stdout.strip()
+    architectures = ["win64", "win32"] if LOADER32 else ["win64"]
+    return {"wine": version, "architectures": architectures}
+
+
+def base_env(path):
+    env = dict(os.environ)
+    env.update({
+        "WINEPREFIX": str(path),
+        "WINEARCH": "win64",
+        "WINEDEBUG": "-all",
+        # No Mono or Gecko: there is nothing to download them from, and
+        # their installers would wait for an answer. No menu builder:
+        # shortcuts that installers make stay inside the prefix, off the
+        # Linux desktop's menus.
+        "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=d",
+    })
+    return env
 
 
 class Prefix:
+    """A Wine prefix and the environment to run programs in it."""
+
     def __init__(self, path):
         self.path = Path(path).resolve()
-        self.env = dict(os.environ)
-        self.env.update({
-            "WINEPREFIX": str(self.path),
-            "WINEARCH": "win64",
-            "WINEDEBUG": "-all",
-            # No Mono or Gecko: there is nothing to download them from, and
-            # their installers would wait for an answer. No menu builder:
-            # shortcuts that installers make stay inside the prefix, off
-            # the Linux desktop's menus.
-            "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=d",
-        })
+        self.env = base_env(self.path)
 
-    def command(self, exe, *args):
-        return [WINE, str(exe), *map(str, args)]
+    def command(self, program, *args):
+        return [loader_for(program), str(program), *map(str, args)]
 
-    def run(self, *args, timeout=120, **kwargs):
+    def run(self, program, *args, timeout=120, **kwargs):
         """Runs a Windows program; returns its CompletedProcess.
 
         Output is never read through a pipe: the helper processes that
@@ -54,42 +127,132 @@ class Prefix:
         open after the program itself has ended. Pass stdout/stderr as
         files or DEVNULL; by default they go where this process's go.
         """
-        return subprocess.run([WINE, *map(str, args)], env=self.env,
+        return subprocess.run(self.command(program, *args), env=self.env,
                               stdin=subprocess.DEVNULL, timeout=timeout, **kwargs)
 
-    def run_captured(self, *args, timeout=120):
+    def run_captured(self, program, *args, timeout=120):
         """Runs a Windows program; returns (exit status, its output)."""
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as out:
-            status = self.run(*args, timeout=timeout, stdout=out,
+            status = self.run(program, *args, timeout=timeout, stdout=out,
                               stderr=subprocess.STDOUT).returncode
             out.seek(0)
             return status, out.read()
 
-    def _create(self):
-        self.path.parent.mkdir(parents=True, exist_ok=True)
-        self.run("wineboot", "-i", timeout=300, stdout=subprocess.DEVNULL,
-                 stderr=subprocess.DEVNULL, check=True)
-        # With no window manager, Wine waits about 2 s whenever it shows or
-        # hides a managed window; unmanaged windows are shown at once.
-        self.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
-                 "/t", "REG_SZ", "/d", "N", "/f", stdout=subprocess.DEVNULL,
-                 stderr=subprocess.DEVNULL, check=True)
-        # Comic Sans MS is not on Linux; let Wine draw Comic Neue for it, as
-        # the Qt front end does, so pictures of the window look alike.
-        self.run("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v",
-                 "Comic Sans MS", "/t", "REG_SZ", "/d", "Comic Neue", "/f",
-                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=120)
-        (self.path / ".termwise-ready").touch()
+    def reg(self, *args, view=64, check=True):
+        """reg.exe of the registry view named (64 or 32), quietly."""
+        return self.run("reg", *args, f"/reg:{view}", check=check, **_QUIET)
 
-    def __enter__(self):
-        if not (self.path / ".termwise-ready").exists():
-            shutil.rmtree(self.path, ignore_errors=True)
-            self._create()
+    def set_dpi(self, dpi):
+        self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                 "REG_DWORD", "/d", str(dpi), "/f")
+
+    def keep_server(self):
+        """Keeps one wineserver running for everything started from now on
+        (until stop), so that no start pays for starting the server."""
         subprocess.run([WINESERVER, "-p"], env=self.env, check=True, timeout=60)
-        return self
 
-    def __exit__(self, *exc):
-        subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return False
+    def stop(self):
+        """Ends the prefix's wineserver and every Wine process in it."""
+        subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60, **_QUIET)
+        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60, **_QUIET)
+
+
+def _make_template(path):
+    """Boots a new prefix at path and sets it up for a display with no
+    window manager."""
+    prefix = Prefix(path)
+    path.mkdir(parents=True)
+    prefix.run("wineboot", "-i", timeout=600, check=True, **_QUIET)
+    # With no window manager, Wine waits about 2 s whenever it shows or
+    # hides a managed window; unmanaged windows are shown at once.
+    prefix.reg("add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
+               "/d", "N", "/f")
+    # Comic Sans MS is not on Linux; let Wine draw Comic Neue for it, as
+    # the Qt front end does, so pictures of the window look alike.
+    prefix.reg("add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Comic Sans MS",
+               "/t", "REG_SZ", "/d", "Comic Neue", "/f")
+    prefix.stop()
+    if "win32" in wanted_build()["architectures"] and not (
+            path / "drive_c/windows/syswow64/kernel32.dll").exists():
+        raise RuntimeError(f"{path}: Wine made no 32-bit part (drive_c/windows/syswow64)")
+
+
+def ensure_template(path):
+    """The template prefix at path, made (again) when missing or stale."""
+    path = Path(path).resolve()
+    path.parent.mkdir(parents=True, exist_ok=True)
+    wanted = wanted_build()
+    with open(path.parent / (path.name + ".lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        try:
+            made = json.loads((path / _MARKER).read_text())
+        except (OSError, ValueError):
+            made = None
+        if made == wanted:
+            return path
+        fresh = path.parent / (path.name + ".new")
+        shutil.rmtree(fresh, ignore_errors=True)
+        _make_template(fresh)
+        (fresh / _MARKER).write_text(json.dumps(wanted))
+        # Copies of the old template keep their files: they are links.
+        shutil.rmtree(path, ignore_errors=True)
+        fresh.rename(path)
+    return path
+
+
+def _copy_prefix(template, copy):
+    for folder, subfolders, files in os.walk(template):
+        relative = os.path.relpath(folder, template)
+        target = copy / relative
+        linked = any(relative == p or relative.startswith(p + "/") for p in _LINKED)
+        for name in subfolders[:]:
+            source = os.path.join(folder, name)
+            if os.path.islink(source):
+                os.symlink(os.readlink(source), target / name)
+                subfolders.remove(name)
+            else:
+                (target / name).mkdir()
+        for name in files:
+            source = os.path.join(folder, name)
+            if relative == "." and name in (_MARKER, "wineserver"):
+                continue
+            if os.path.islink(source):
+                os.symlink(os.readlink(source), target / name)
+            elif linked:
+                os.link(source, target / name)
+            else:
+                shutil.copy2(source, target / name)
+
+
+@contextlib.contextmanager
+def scratch(template):
+    """A throwaway copy of the template prefix, removed with everything
+    Wine ran in it on leaving."""
+    template = ensure_template(template)
+    copy = Path(tempfile.mkdtemp(prefix=template.name + ".scratch-", dir=template.parent))
+    prefix = Prefix(copy)
+    try:
+        _copy_prefix(template, copy)
+        yield prefix
+    finally:
+        prefix.stop()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def virtual_display():
+    """DISPLAY of an Xvfb of its own, ended on leaving."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+         "-nolisten", "tcp"], pass_fds=[write_end], stdin=subprocess.DEVNULL, **_QUIET)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as ready:
+            number = ready.readline().strip()
+        if not number:
+            raise RuntimeError("the virtual display did not start")
+        yield f":{number}"
+    finally:
+        server.send_signal(signal.SIGTERM)
+        server.wait(timeout=30)

@@ -1,157 +1,285 @@
-// Checks of the Win32 front end that Wine cannot show to another process:
-// a window class's icons and a font's description are only readable by the
-// process that owns them, so this program creates frmMain itself. It also
-// creates it once more without the per-monitor dpi functions, to see the
+// Checks of the Win32 front end from inside its process: a window class's
+// icons and a font's description are only readable by the process that
+// owns them, and the window's life (creation that fails, destruction, a
+// change of dpi) is only seen from its own thread. This program creates
+// frmMain itself, also without the per-monitor dpi functions, to see the
 // window as Windows 7 to 8.1 lay it out.
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "check.h"
 #include "frmmain.h"
 #include "resource.h"
 #include "win32dialogs.h"
+#include "windows_test.h"
 
 namespace {
 
-int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+const int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
 
-// The client area, the buttons' places and the smallest window size, at
-// `dpi`.
-void checkLayout(Checks& checks, HWND main, UINT dpi, const std::string& how) {
+HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+UINT screenDpi() {
+  const HDC screen = GetDC(nullptr);
+  const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// Takes the messages left in this thread's queue; says whether WM_QUIT was
+// among them.
+bool takeQuitMessage() {
+  bool quit = false;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) quit = true;
+  }
+  return quit;
+}
+
+// The window's outer size for its client area at `dpi`, as Windows frames it.
+SIZE windowSizeAt(HWND window, UINT dpi) {
+  RECT rect{0, 0, pixels(4680, dpi), pixels(1950, dpi)};
+  AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The buttons' places and fonts at `dpi`.
+void expectButtonsAt(HWND main, UINT dpi) {
+  const int tops[] = {120, 720, 1320};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("button " + std::to_string(kButtonIds[i]));
+    HWND button = GetDlgItem(main, kButtonIds[i]);
+    RECT got{};
+    GetWindowRect(button, &got);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&got), 2);
+    const RECT want{pixels(840, dpi), pixels(tops[i], dpi), pixels(840 + 3015, dpi),
+                    pixels(tops[i] + 495, dpi)};
+    EXPECT_TRUE(EqualRect(&got, &want)) << "rectangle at " << dpi << " dpi";
+
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+    LOGFONTW logFont{};
+    ASSERT_TRUE(font && GetObjectW(font, sizeof logFont, &logFont) == sizeof logFont)
+        << "the button has a font";
+    EXPECT_STREQ(logFont.lfFaceName, L"Comic Sans MS");
+    EXPECT_EQ(logFont.lfHeight, -MulDiv(12, static_cast<int>(dpi), 72)) << "12 points";
+    EXPECT_EQ(logFont.lfWeight, 700);
+    EXPECT_FALSE(logFont.lfItalic || logFont.lfUnderline || logFont.lfStrikeOut);
+    EXPECT_EQ(logFont.lfCharSet, 0);
+  }
+}
+
+// The client area, the buttons and the smallest window size, at `dpi`.
+void expectLayoutAt(HWND main, UINT dpi) {
   RECT client{};
   GetClientRect(main, &client);
-  checks.equal(static_cast<int>(client.right), pixels(4680, dpi), how + ": client width");
-  checks.equal(static_cast<int>(client.bottom), pixels(1950, dpi), how + ": client height");
-  const struct {
-    int id, top;
-  } buttons[] = {{IDC_CMDTYPE1, 120}, {IDC_CMDTYPE2, 720}, {IDC_CMDRULEMAKER, 1320}};
-  for (const auto& button : buttons) {
-    RECT got{};
-    GetWindowRect(GetDlgItem(main, button.id), &got);
-    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&got), 2);
-    const RECT want{pixels(840, dpi), pixels(button.top, dpi), pixels(840 + 3015, dpi),
-                    pixels(button.top + 495, dpi)};
-    checks.expect(EqualRect(&got, &want),
-                  how + ": button " + std::to_string(button.id) + " rectangle");
-  }
+  EXPECT_EQ(client.right, pixels(4680, dpi)) << "client width";
+  EXPECT_EQ(client.bottom, pixels(1950, dpi)) << "client height";
+  expectButtonsAt(main, dpi);
   RECT window{};
   GetWindowRect(main, &window);
   MINMAXINFO limits{};
   SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  checks.equal(static_cast<int>(limits.ptMinTrackSize.x),
-               static_cast<int>(window.right - window.left), how + ": smallest width");
-  checks.equal(static_cast<int>(limits.ptMinTrackSize.y),
-               static_cast<int>(window.bottom - window.top), how + ": smallest height");
+  EXPECT_EQ(limits.ptMinTrackSize.x, window.right - window.left) << "smallest width";
+  EXPECT_EQ(limits.ptMinTrackSize.y, window.bottom - window.top) << "smallest height";
 }
 
-void checkFonts(Checks& checks, HWND main, UINT dpi, const std::string& how) {
-  for (const int id : {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER}) {
-    const std::string name = how + ": button " + std::to_string(id);
-    const auto font = reinterpret_cast<HFONT>(
-        SendMessageW(GetDlgItem(main, id), WM_GETFONT, 0, 0));
-    LOGFONTW logFont{};
-    if (!checks.expect(font && GetObjectW(font, sizeof logFont, &logFont) ==
-                                   sizeof logFont,
-                       name + " has a font")) {
-      continue;
-    }
-    checks.equal(std::wstring(logFont.lfFaceName), std::wstring(L"Comic Sans MS"),
-                 name + " font face");
-    checks.equal(static_cast<int>(logFont.lfHeight),
-                 -MulDiv(12, static_cast<int>(dpi), 72), name + " font height");
-    checks.equal(static_cast<int>(logFont.lfWeight), 700, name + " font weight");
-    checks.expect(!logFont.lfItalic && !logFont.lfUnderline && !logFont.lfStrikeOut,
-                  name + " font is not italic, underlined or struck out");
-    checks.equal(static_cast<int>(logFont.lfCharSet), 0, name + " character set");
-  }
-}
-
-void checkIconSize(Checks& checks, HICON icon, int side, const std::string& name) {
+void expectIconSize(HICON icon, int side, const char* name) {
   ICONINFO info{};
-  if (!checks.expect(icon && GetIconInfo(icon, &info), name + " set")) return;
+  ASSERT_TRUE(icon && GetIconInfo(icon, &info)) << name << " set";
   BITMAP mask{};
   GetObjectW(info.hbmMask, sizeof mask, &mask);
-  checks.equal(static_cast<int>(mask.bmWidth), side, name + " width");
+  EXPECT_EQ(mask.bmWidth, side) << name << " width";
   if (info.hbmColor) DeleteObject(info.hbmColor);
   DeleteObject(info.hbmMask);
 }
 
-void checkIcons(Checks& checks, HWND main) {
-  checkIconSize(checks, reinterpret_cast<HICON>(GetClassLongPtrW(main, GCLP_HICON)),
-                GetSystemMetrics(SM_CXICON), "large window icon");
-  checkIconSize(checks, reinterpret_cast<HICON>(GetClassLongPtrW(main, GCLP_HICONSM)),
-                GetSystemMetrics(SM_CXSMICON), "small window icon");
+TEST(DpiFunctions, ThePerMonitorOnesAreFound) {
+  const DpiFunctions found = DpiFunctions::lookUp();
+  EXPECT_TRUE(found.getDpiForWindow && found.getDpiForSystem && found.adjustWindowRectExForDpi);
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(frmMain.handle(), nullptr); }
+  FrmMain frmMain{instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning};
+};
+
+TEST_F(Window, LaidOutForTheMonitorsDpi) {
+  expectLayoutAt(frmMain.handle(), GetDpiForWindow(frmMain.handle()));
+}
+
+TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
+  expectIconSize(reinterpret_cast<HICON>(GetClassLongPtrW(frmMain.handle(), GCLP_HICON)),
+                 GetSystemMetrics(SM_CXICON), "large window icon");
+  expectIconSize(reinterpret_cast<HICON>(GetClassLongPtrW(frmMain.handle(), GCLP_HICONSM)),
+                 GetSystemMetrics(SM_CXSMICON), "small window icon");
+}
+
+// A move to a monitor of another dpi: the buttons, their font and the
+// window's size follow it, and the window takes the rectangle Windows
+// suggests.
+TEST_F(Window, FollowsAChangeOfDpi) {
+  HWND main = frmMain.handle();
+  const UINT before = GetDpiForWindow(main);
+  for (const UINT dpi : {before * 3 / 2, before * 2, before}) {
+    SCOPED_TRACE("to " + std::to_string(dpi) + " dpi");
+    const SIZE size = windowSizeAt(main, dpi);
+    RECT suggested{40, 30, 40 + size.cx, 30 + size.cy};
+    SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT now{};
+    GetWindowRect(main, &now);
+    EXPECT_TRUE(EqualRect(&now, &suggested)) << "the window takes the suggested rectangle";
+    expectButtonsAt(main, dpi);
+    MINMAXINFO limits{};
+    SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, size.cx) << "smallest width";
+    EXPECT_EQ(limits.ptMinTrackSize.y, size.cy) << "smallest height";
+  }
 }
 
 // Watches for the message box on this thread, notes whether it shows the
 // system's information icon, and dismisses it.
-HHOOK hook = nullptr;
-bool sawInformationIcon = false;
-bool sawBox = false;
+struct BoxWatch {
+  HHOOK hook = nullptr;
+  bool sawBox = false;
+  bool sawInformationIcon = false;
+};
+BoxWatch* boxWatch = nullptr;
 
 LRESULT CALLBACK watchBox(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
+  if (code == HCBT_ACTIVATE && boxWatch && !boxWatch->sawBox) {
     const auto box = reinterpret_cast<HWND>(wParam);
-    if (className(box) == L"#32770" && !sawBox) {
-      sawBox = true;
+    if (className(box) == L"#32770") {
+      boxWatch->sawBox = true;
       const HICON information = LoadIconW(nullptr, IDI_INFORMATION);
-      EnumChildWindows(
-          box,
-          [](HWND child, LPARAM p) -> BOOL {
-            const auto want = reinterpret_cast<HICON>(p);
-            if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == want) {
-              sawInformationIcon = true;
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(information));
+      for (HWND child : children(box)) {
+        if (reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == information) {
+          boxWatch->sawInformationIcon = true;
+        }
+      }
       PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
   }
-  return CallNextHookEx(hook, code, wParam, lParam);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void checkMessageIcon(Checks& checks, HINSTANCE instance, HWND main) {
-  hook = SetWindowsHookExW(WH_CBT, watchBox, nullptr, GetCurrentThreadId());
-  Win32Dialogs dialogs(instance, main);
+TEST_F(Window, MessageBoxShowsTheInformationIcon) {
+  BoxWatch watch;
+  boxWatch = &watch;
+  watch.hook = SetWindowsHookExW(WH_CBT, watchBox, nullptr, GetCurrentThreadId());
+  Win32Dialogs dialogs(instance(), frmMain.handle());
   dialogs.showInformation(u"The sum is = 54");
+  UnhookWindowsHookEx(watch.hook);
+  boxWatch = nullptr;
+  EXPECT_TRUE(watch.sawBox) << "the message box appeared";
+  EXPECT_TRUE(watch.sawInformationIcon);
+}
+
+// As on Windows 7: the lookups find nothing, and the screen's dpi is the
+// only one there is.
+TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
+  FrmMain frmMain(instance(), DpiFunctions{}, FrmMain::Closing::LeavesProgramRunning);
+  ASSERT_NE(frmMain.handle(), nullptr);
+  const UINT dpi = screenDpi();
+  std::printf("system dpi without the per-monitor functions: %u\n", dpi);
+  expectLayoutAt(frmMain.handle(), dpi);
+}
+
+// --- The window's life ---
+
+TEST(WindowLife, TheProgramsWindowEndsTheMessageLoop) {
+  takeQuitMessage();
+  FrmMain frmMain(instance());
+  ASSERT_NE(frmMain.handle(), nullptr);
+  DestroyWindow(frmMain.handle());
+  EXPECT_EQ(frmMain.handle(), nullptr) << "no handle once the window is gone";
+  EXPECT_TRUE(takeQuitMessage()) << "WM_QUIT posted";
+}
+
+TEST(WindowLife, AnotherWindowLeavesTheMessageLoopAlone) {
+  takeQuitMessage();
+  {
+    FrmMain closed(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    ASSERT_NE(closed.handle(), nullptr);
+    SendMessageW(closed.handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(closed.handle(), nullptr) << "closing destroys the window";
+    FrmMain destroyed(instance(), DpiFunctions::lookUp(),
+                      FrmMain::Closing::LeavesProgramRunning);
+    ASSERT_NE(destroyed.handle(), nullptr);
+  }
+  EXPECT_FALSE(takeQuitMessage()) << "WM_QUIT posted";
+}
+
+// What the window holds of its object once the last message is through.
+struct LastMessage {
+  HWND window = nullptr;
+  bool seen = false;
+  LONG_PTR userData = -1;
+};
+LastMessage* lastMessage = nullptr;
+
+LRESULT CALLBACK watchLastMessage(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && lastMessage && call->hwnd == lastMessage->window &&
+      call->message == WM_NCDESTROY) {
+    lastMessage->seen = true;
+    lastMessage->userData = GetWindowLongPtrW(call->hwnd, GWLP_USERDATA);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(WindowLife, TheDestroyedWindowNoLongerPointsAtItsObject) {
+  LastMessage watch;
+  lastMessage = &watch;
+  const HHOOK hook =
+      SetWindowsHookExW(WH_CALLWNDPROCRET, watchLastMessage, nullptr, GetCurrentThreadId());
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    watch.window = frmMain.handle();
+    ASSERT_NE(watch.window, nullptr);
+  }
   UnhookWindowsHookEx(hook);
-  checks.expect(sawBox, "the message box appeared");
-  checks.expect(sawInformationIcon, "the message box shows the information icon");
+  lastMessage = nullptr;
+  EXPECT_TRUE(watch.seen) << "WM_NCDESTROY went through the window procedure";
+  EXPECT_EQ(watch.userData, 0) << "GWLP_USERDATA after WM_NCDESTROY";
+}
+
+// Refuses to create any push button on this thread.
+LRESULT CALLBACK refuseButtons(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && className(reinterpret_cast<HWND>(wParam)) == L"Button") {
+    return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(WindowLife, NoWindowWithoutItsButtons) {
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, refuseButtons, nullptr, GetCurrentThreadId());
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    EXPECT_EQ(frmMain.handle(), nullptr);
+  }
+  UnhookWindowsHookEx(hook);
+  FrmMain afterwards(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+  EXPECT_NE(afterwards.handle(), nullptr) << "a window made afterwards has its buttons";
+}
+
+TEST(WindowLife, NoWindowOfAClassThatIsNotItsOwn) {
+  WNDCLASSEXW foreign{};
+  foreign.cbSize = sizeof foreign;
+  foreign.lpfnWndProc = DefWindowProcW;
+  foreign.hInstance = instance();
+  foreign.lpszClassName = L"TermwiseMain";
+  ASSERT_TRUE(RegisterClassExW(&foreign));
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    EXPECT_EQ(frmMain.handle(), nullptr);
+  }
+  UnregisterClassW(L"TermwiseMain", instance());
 }
 
 }  // namespace
-
-int wmain() {
-  Checks checks;
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  const DpiFunctions found = DpiFunctions::lookUp();
-  checks.expect(found.getDpiForWindow && found.getDpiForSystem && found.adjustWindowRectExForDpi,
-                "the per-monitor dpi functions are found");
-  {
-    FrmMain frmMain(instance, found);
-    if (!checks.expect(frmMain.handle() != nullptr, "frmMain created")) return checks.finish();
-    const UINT dpi = GetDpiForWindow(frmMain.handle());
-    checkLayout(checks, frmMain.handle(), dpi, "per monitor");
-    checkFonts(checks, frmMain.handle(), dpi, "per monitor");
-    checkIcons(checks, frmMain.handle());
-    checkMessageIcon(checks, instance, frmMain.handle());
-  }
-  {
-    // As on Windows 7: the lookups find nothing, and the screen's dpi is
-    // the only one there is.
-    FrmMain frmMain(instance, DpiFunctions{});
-    if (!checks.expect(frmMain.handle() != nullptr, "frmMain created without per-monitor dpi")) {
-      return checks.finish();
-    }
-    const HDC screen = GetDC(nullptr);
-    const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
-    std::printf("system dpi without the per-monitor functions: %u\n", dpi);
-    checkLayout(checks, frmMain.handle(), dpi, "as on Windows 7");
-    checkFonts(checks, frmMain.handle(), dpi, "as on Windows 7");
-  }
-  return checks.finish();
-}

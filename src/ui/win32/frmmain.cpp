@@ -61,10 +61,23 @@ LRESULT CALLBACK plainButtonProc(HWND button, UINT message, WPARAM wParam,
   return DefSubclassProc(button, message, wParam, lParam);
 }
 
+// The window class, registered by the first FrmMain of the process. A
+// class of that name that some other code registered, with another window
+// procedure, is not ours to use.
+bool registerWindowClass(const WNDCLASSEXW& windowClass) {
+  if (RegisterClassExW(&windowClass)) return true;
+  if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  return GetClassInfoExW(windowClass.hInstance, windowClass.lpszClassName,
+                         &existing) &&
+         existing.lpfnWndProc == windowClass.lpfnWndProc;
+}
+
 }  // namespace
 
-FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi)
-    : instance_(instance), dpiFunctions_(dpi) {
+FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
+    : instance_(instance), dpiFunctions_(dpi), closing_(closing) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
@@ -76,7 +89,7 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi)
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);
+  if (!registerWindowClass(windowClass)) return;
 
   // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
   // the monitor the window lands on.
@@ -121,26 +134,36 @@ LRESULT CALLBACK FrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
   auto* self =
       reinterpret_cast<FrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->handle(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // The last message the window gets: from here on it is not this
+    // object's, and the object may outlive it.
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->handle(window, message, wParam, lParam);
 }
 
-LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
+                        LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
-      // Creation order is tab order.
+      // Creation order is tab order. A window without all of its buttons
+      // is no window: returning -1 makes its creation fail.
       for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         const std::u16string caption(kButtons[i].caption);
         buttons_[i] = CreateWindowExW(
             0, L"BUTTON", wide(caption),
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-            window_,
+            window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonIds[i])),
             instance_, nullptr);
+        if (!buttons_[i]) return -1;
         SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
       }
-      layOut(dpiFunctions_.windowDpi(window_));
+      layOut(dpiFunctions_.windowDpi(window));
       const SIZE size = windowSize(dpi_);
-      SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+      SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       lastFocus_ = buttons_[0];
       return 0;
@@ -148,7 +171,7 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {
       layOut(HIWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+      SetWindowPos(window, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left,
                    suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
@@ -177,7 +200,7 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (focus && GetParent(focus) == window_) lastFocus_ = focus;
+        if (focus && GetParent(focus) == window) lastFocus_ = focus;
       } else if (lastFocus_) {
         SetFocus(lastFocus_);
       }
@@ -186,11 +209,10 @@ LRESULT FrmMain::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (lastFocus_) SetFocus(lastFocus_);
       return 0;
     case WM_DESTROY:
-      window_ = nullptr;
-      PostQuitMessage(0);
+      if (closing_ == Closing::EndsProgram) PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // The outer size whose client area is the window's, at `dpi`.

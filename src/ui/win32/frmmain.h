@@ -8,15 +8,22 @@
 
 class FrmMain {
  public:
-  // Registers the window class and creates the (hidden) window. `dpi`
-  // holds the dpi functions this Windows has; tests pass none of them to
-  // see the window as Windows 7 lays it out.
+  // What the window's end means: the program's own window ends the program
+  // (its message loop gets WM_QUIT); a window that a test makes in its own
+  // process leaves that process's message loop alone.
+  enum class Closing { EndsProgram, LeavesProgramRunning };
+
+  // Registers the window class and creates the (hidden) window; handle()
+  // is null when either fails. `dpi` holds the dpi functions this Windows
+  // has; tests pass none of them to see the window as Windows 7 lays it out.
   explicit FrmMain(HINSTANCE instance,
-                   const DpiFunctions& dpi = DpiFunctions::lookUp());
+                   const DpiFunctions& dpi = DpiFunctions::lookUp(),
+                   Closing closing = Closing::EndsProgram);
   ~FrmMain();
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
 
+  // The window, until it is destroyed; then null.
   HWND handle() const { return window_; }
 
   // Handles the keys that the dialog manager leaves to the window: Enter
@@ -26,13 +33,14 @@ class FrmMain {
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void layOut(UINT dpi);
   SIZE windowSize(UINT dpi) const;
   void run(int buttonIndex);
 
   HINSTANCE instance_;
   DpiFunctions dpiFunctions_;
+  Closing closing_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // what the window is laid out for
   HWND window_ = nullptr;
   HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
