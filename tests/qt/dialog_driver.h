@@ -44,13 +44,16 @@ inline std::unique_ptr<FrmMain> showFrmMain() {
 }
 
 struct Reply {
-  enum Kind { Type, Paste, Cancel, Close } kind;
-  QString text;  // typed key by key (Type) or inserted at once (Paste)
+  enum Kind { Type, Paste, Cancel, Close, TypeThenCancel, TypeThenClose } kind;
+  QString text;  // typed key by key (Type...) or inserted at once (Paste)
 };
 inline Reply typed(const QString& text) { return {Reply::Type, text}; }
 inline Reply pasted(const QString& text) { return {Reply::Paste, text}; }
 inline const Reply kCancelled{Reply::Cancel, {}};
 inline const Reply kClosed{Reply::Close, {}};
+// Typed, and then the prompt cancelled or closed with its title bar's box.
+inline Reply typedThenCancelled(const QString& text) { return {Reply::TypeThenCancel, text}; }
+inline Reply typedThenClosed(const QString& text) { return {Reply::TypeThenClose, text}; }
 
 struct SeenDialog {
   bool isPrompt = false;
@@ -151,6 +154,16 @@ class DialogDriver {
         buttons->button(QDialogButtonBox::Cancel)->click();
         break;
       case Reply::Close:
+        prompt->close();
+        break;
+      case Reply::TypeThenCancel:
+        QTest::keyClicks(field, reply.text);
+        entry.answer = field->text();
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        break;
+      case Reply::TypeThenClose:
+        QTest::keyClicks(field, reply.text);
+        entry.answer = field->text();
         prompt->close();
         break;
     }

@@ -43,6 +43,10 @@ class tst_Commands : public QObject {
     QTest::newRow("rule: cancel and close count as 0")
         << "cmdRuleMaker" << QList{kCancelled, kClosed, typed("0")} << rule
         << "The rule is: 0+(n-1)0";
+    // What was typed before Cancel or the close box is not the answer.
+    QTest::newRow("rule: typed then closed counts as 0")
+        << "cmdRuleMaker" << QList{typedThenClosed("7"), typed("2"), typed("4")}
+        << rule << "The rule is: 0+(n-1)2";
     QTest::newRow("rule: letters count as 0")
         << "cmdRuleMaker" << QList{typed("abc"), typed("2"), typed("4")}
         << rule << "The rule is: 0+(n-1)2";
@@ -61,6 +65,17 @@ class tst_Commands : public QObject {
     QTest::newRow("sum of first items")
         << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << type2
         << "The sum = 5 = 40";
+    // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
+    // typed 6 kept it would be 54.
+    QTest::newRow("sum to last item: typed then cancelled counts as 0")
+        << "cmdType1" << QList{typed("4"), typedThenCancelled("6"), typed("14")}
+        << type1 << "The sum is = -20";
+    QTest::newRow("sum of first items: typed then cancelled counts as 0")
+        << "cmdType2" << QList{typed("4"), typed("6"), typedThenCancelled("5")}
+        << type2 << "The sum = 0 = 0";
+    QTest::newRow("sum of first items: typed then closed counts as 0")
+        << "cmdType2" << QList{typed("4"), typed("6"), typedThenClosed("5")}
+        << type2 << "The sum = 0 = 0";
     QTest::newRow("sum of first items: all cancelled")
         << "cmdType2" << QList{kCancelled, kCancelled, kCancelled} << type2
         << "The sum = 0 = 0";
@@ -90,10 +105,10 @@ class tst_Commands : public QObject {
   void answersAreNotRemembered() {
     {
       DialogDriver driver({typed("4"), typed("6"), typed("5")});
-      window_->cmdType2->click();
+      window_->cmdType2()->click();
     }
     DialogDriver driver({kCancelled, kCancelled, kCancelled});
-    window_->cmdType2->click();
+    window_->cmdType2()->click();
     QCOMPARE(driver.seen.size(), 4);
     for (int i = 0; i < 3; ++i) QCOMPARE(driver.seen[i].initialAnswer, QString());
     QCOMPARE(driver.seen[3].text, QString("The sum = 0 = 0"));
@@ -109,6 +124,33 @@ class tst_Commands : public QObject {
     QFETCH(int, key);
     DialogDriver driver({typed("4"), typed("6"), typed("14")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    checkConversation(driver, {kFirst, kSecond, kLast}, "The sum is = 54");
+  }
+
+  // Enter with Shift or Ctrl held is not Enter: the focused button's
+  // command does not run, and a plain Enter afterwards still runs it.
+  void modifiedEnterLeavesTheButtonAlone_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("shift enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+    QTest::newRow("ctrl enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::newRow("shift keypad enter")
+        << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::newRow("ctrl keypad enter")
+        << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier);
+  }
+  void modifiedEnterLeavesTheButtonAlone() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    {
+      DialogDriver driver({typed("4"), typed("6"), typed("14")});
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                      Qt::KeyboardModifiers(modifiers));
+      QTest::qWait(50);
+      QCOMPARE(driver.seen.size(), 0);
+    }
+    DialogDriver driver({typed("4"), typed("6"), typed("14")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     checkConversation(driver, {kFirst, kSecond, kLast}, "The sum is = 54");
   }
 

@@ -82,28 +82,28 @@ class tst_FrmMain : public QObject {
   }
 
   void focusStartsOnFirstButtonAndTabFollowsTheButtons() {
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType1);
+    QCOMPARE(QApplication::focusWidget(), window_->cmdType1());
     QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType2);
+    QCOMPARE(QApplication::focusWidget(), window_->cmdType2());
     QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker);
+    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker());
     QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType1);
+    QCOMPARE(QApplication::focusWidget(), window_->cmdType1());
     QTest::keyClick(window_.get(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker);
+    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker());
   }
 
   // The focused button shows its focus frame from the start, as after a
   // Tab; the style draws it only for a focus that the keyboard moved.
   void focusFrameShownAtStart() {
     QStyleOptionButton option;
-    option.initFrom(window_->cmdType1);
+    option.initFrom(window_->cmdType1());
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
     // And the style draws it: without it the button looks different.
-    const QImage framed = window_->cmdType1->grab().toImage();
+    const QImage framed = window_->cmdType1()->grab().toImage();
     window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
-    QVERIFY(window_->cmdType1->grab().toImage() != framed);
+    QVERIFY(window_->cmdType1()->grab().toImage() != framed);
   }
 
   // The designed size is the smallest; shrinking stops there.

@@ -20,7 +20,7 @@ class tst_Wayland : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     DialogDriver driver({pasted("4"), pasted("6"), pasted("14")});
-    window.cmdType1->click();
+    window.cmdType1()->click();
     QCOMPARE(driver.seen.size(), 4);
     QCOMPARE(driver.seen[0].text, QString("Type first item in the sequence"));
     QCOMPARE(driver.seen[3].title, QString("Termwise"));

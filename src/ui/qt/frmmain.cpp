@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRect>
 
+#include <string_view>
+
 #include "layout.h"
 #include "qtdialogs.h"
 #include "termwise-icon.inc"
@@ -65,9 +67,14 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
   // larger window moves nothing.
   setMinimumSize(size());
 
+  // The accessors name the buttons by their places in the table.
+  static_assert(std::tuple_size_v<decltype(buttons_)> == std::size(kButtons));
+  static_assert(std::string_view(kButtons[0].name) == "cmdType1" &&
+                std::string_view(kButtons[1].name) == "cmdType2" &&
+                std::string_view(kButtons[2].name) == "cmdRuleMaker");
+
   const QFont font = buttonFont();
   QPushButton* previous = nullptr;
-  QPushButton** members[] = {&cmdType1, &cmdType2, &cmdRuleMaker};
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     const Button& entry = kButtons[i];
     auto* button = new QPushButton(toQString(entry.caption), this);
@@ -87,9 +94,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     });
     if (previous) setTabOrder(previous, button);
     previous = button;
-    *members[i] = button;
+    buttons_[i] = button;
   }
-  cmdType1->setFocus();
+  buttons_[0]->setFocus();
 }
 
 void FrmMain::showEvent(QShowEvent* event) {

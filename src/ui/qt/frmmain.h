@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QPushButton;
 
 class FrmMain : public QWidget {
@@ -11,11 +13,16 @@ class FrmMain : public QWidget {
  public:
   explicit FrmMain(QWidget* parent = nullptr);
 
-  QPushButton* cmdType1 = nullptr;
-  QPushButton* cmdType2 = nullptr;
-  QPushButton* cmdRuleMaker = nullptr;
+  // The buttons, for the tests to find and press; the window owns them.
+  QPushButton* cmdType1() const { return buttons_[0]; }
+  QPushButton* cmdType2() const { return buttons_[1]; }
+  QPushButton* cmdRuleMaker() const { return buttons_[2]; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // In the order of the layout's button table, which is also tab order.
+  std::array<QPushButton*, 3> buttons_{};
 };
