@@ -34,11 +34,12 @@ windows: tree-windows
 # the zip. Every time stamp inside them is the last commit's, so the same
 # commit gives the same bytes wherever it is built. The trees are the
 # release ones, built as a user or a distribution would: a warning there
-# is no error.
+# is no error. Like dpkg-buildpackage, it packages under umask 022, since
+# CPack takes the modes of the folders and files it makes from the umask.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
 package: deps
-	@$(call QUIET,package,export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
+	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
 	  cmake --workflow --preset package && cmake --workflow --preset windows-release)
 	@ls -l dist
 
