@@ -3,6 +3,8 @@
 # CMakePresets.json); this file only strings the steps together.
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
+# Under make -j, each tree's output comes out whole once that tree is done.
+MAKEFLAGS += --output-sync=target
 # How long `make fuzz` runs each fuzzer, in seconds.
 FUZZ_SECONDS ?= 60
 FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
