@@ -1,18 +1,4 @@
-# Cross-building for 64-bit Windows with Debian's mingw-w64 compilers, the
-# posix-thread variants (the ones with std::thread and friends).
-set(CMAKE_SYSTEM_NAME Windows)
+# Windows x64 (64-bit Windows 7 SP1 to 11), with mingw-w64.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(TERMWISE_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${TERMWISE_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TERMWISE_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${TERMWISE_MINGW_TRIPLET}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${TERMWISE_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The programs carry their C and C++ runtimes, so each .exe runs alone.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -46,6 +46,7 @@ inline std::unique_ptr<FrmMain> showFrmMain() {
 struct Reply {
   enum Kind { Type, Paste, Cancel, Close, TypeThenCancel, TypeThenClose } kind;
   QString text;  // typed key by key (Type...) or inserted at once (Paste)
+  std::function<void()> beforeConfirming = {};  // run just before OK is clicked
 };
 inline Reply typed(const QString& text) { return {Reply::Type, text}; }
 inline Reply pasted(const QString& text) { return {Reply::Paste, text}; }
@@ -141,13 +142,14 @@ class DialogDriver {
     auto* field = prompt->findChild<QLineEdit*>();
     switch (reply.kind) {
       case Reply::Type:
-        QTest::keyClicks(field, reply.text);
-        entry.answer = field->text();
-        buttons->button(QDialogButtonBox::Ok)->click();
-        break;
       case Reply::Paste:
-        field->insert(reply.text);
+        if (reply.kind == Reply::Type) {
+          QTest::keyClicks(field, reply.text);
+        } else {
+          field->insert(reply.text);
+        }
         entry.answer = field->text();
+        if (reply.beforeConfirming) reply.beforeConfirming();
         buttons->button(QDialogButtonBox::Ok)->click();
         break;
       case Reply::Cancel:

@@ -257,7 +257,7 @@ void converse(const Program& program, const Conversation& c) {
   const std::vector<std::wstring>& prompts = kPromptsOf[c.button];
   HWND previous = nullptr;
   for (std::size_t i = 0; i < prompts.size(); ++i) {
-    SCOPED_TRACE(std::string(c.name) + ", prompt " + std::to_string(i + 1));
+    SCOPED_TRACE(::testing::Message() << c.name << ", prompt " << i + 1);
     HWND dialog = program.waitForDialog(previous);
     ASSERT_NE(dialog, nullptr) << "the prompt does not appear";
     previous = dialog;
@@ -461,7 +461,7 @@ TEST_F(Resources, IconGroupHoldsItsThreeImages) {
     int side, colours, bits;
   } want[] = {{32, 16, 4}, {16, 16, 4}, {32, 2, 1}};
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE("icon image " + std::to_string(i + 1));
+    SCOPED_TRACE(::testing::Message() << "icon image " << i + 1);
     EXPECT_EQ(entries[i].width, want[i].side);
     EXPECT_EQ(entries[i].height, want[i].side);
     EXPECT_EQ(entries[i].colours, want[i].colours);
@@ -767,7 +767,7 @@ TEST_F(LongSession, KeepsItsMemoryAndHandles) {
   };
   Reading early;
   for (int round = 1; round <= kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+    SCOPED_TRACE(::testing::Message() << "round " << round);
     for (const Conversation& c : runs) run(program, c);
     // A round that went wrong says so once, rather than in every round after.
     if (HasFailure()) return;

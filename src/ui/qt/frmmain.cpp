@@ -87,10 +87,16 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     // take it too, but would then make themselves the default button).
     button->installEventFilter(this);
     // The command runs to its end inside the click; its dialogs are modal
-    // to this window, so no second command can start meanwhile.
+    // to this window, so no second command can start meanwhile. A command
+    // handles its own failures (StepFailure); anything else it throws, such
+    // as an allocation that failed, ends it here, as quietly as any
+    // failure: it must not reach Qt's event loop, which cannot carry it.
     connect(button, &QPushButton::clicked, this, [this, run = entry.run] {
-      QtDialogs dialogs(this);
-      run(dialogs, decimalSeparator());
+      try {
+        QtDialogs dialogs(this);
+        run(dialogs, decimalSeparator());
+      } catch (...) {
+      }
     });
     if (previous) setTabOrder(previous, button);
     previous = button;

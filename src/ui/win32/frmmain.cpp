@@ -141,7 +141,16 @@ LRESULT CALLBACK FrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
     self->window_ = nullptr;
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  return self->handle(window, message, wParam, lParam);
+  // No C++ exception may leave a window procedure: the frames that called
+  // it are user32's, which a 32-bit program's unwinder cannot pass, and
+  // which would be left half done on any Windows. The window's own work
+  // throws only when memory runs out; it is then as if the message had
+  // failed (a window whose creation threw is not created).
+  try {
+    return self->handle(window, message, wParam, lParam);
+  } catch (...) {
+    return message == WM_CREATE ? -1 : 0;
+  }
 }
 
 LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
@@ -240,7 +249,13 @@ void FrmMain::layOut(UINT dpi) {
 
 void FrmMain::run(int buttonIndex) {
   // The command's dialogs are owned by this window and modal to it, so no
-  // second command can start until this one has ended.
-  Win32Dialogs dialogs(instance_, window_);
-  kButtons[buttonIndex].run(dialogs, decimalSeparator());
+  // second command can start until this one has ended. A command handles
+  // its own failures (StepFailure); anything else it throws, such as an
+  // allocation that failed, ends it here, as quietly as any failure, and
+  // the window is idle and usable again.
+  try {
+    Win32Dialogs dialogs(instance_, window_);
+    kButtons[buttonIndex].run(dialogs, decimalSeparator());
+  } catch (...) {
+  }
 }

@@ -1,5 +1,6 @@
 #include "win32dialogs.h"
 
+#include <exception>
 #include <string>
 
 #include "resource.h"
@@ -9,13 +10,17 @@ namespace {
 struct PromptState {
   std::u16string prompt;
   std::u16string answer;
+  // What the dialog procedure threw: it may not leave the procedure, whose
+  // callers are user32's, so askForText throws it again once the dialog is
+  // gone.
+  std::exception_ptr failure;
 };
 
 // The longest answer the field takes, as in the platform's own default.
 constexpr int kAnswerLimit = 32767;
 
-INT_PTR CALLBACK promptProc(HWND dialog, UINT message, WPARAM wParam,
-                            LPARAM lParam) {
+INT_PTR handlePrompt(HWND dialog, UINT message, WPARAM wParam,
+                     LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       auto* state = reinterpret_cast<PromptState*>(lParam);
@@ -53,13 +58,27 @@ INT_PTR CALLBACK promptProc(HWND dialog, UINT message, WPARAM wParam,
   return FALSE;
 }
 
+INT_PTR CALLBACK promptProc(HWND dialog, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+  try {
+    return handlePrompt(dialog, message, wParam, lParam);
+  } catch (...) {
+    auto* state =
+        reinterpret_cast<PromptState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (state && !state->failure) state->failure = std::current_exception();
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
+}
+
 }  // namespace
 
 std::u16string Win32Dialogs::askForText(std::u16string_view prompt) {
-  PromptState state{std::u16string(prompt), {}};
+  PromptState state{std::u16string(prompt), {}, {}};
   const INT_PTR result =
       DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_PROMPT), owner_,
                       promptProc, reinterpret_cast<LPARAM>(&state));
+  if (state.failure) std::rethrow_exception(state.failure);
   if (result != IDOK) return {};
   return state.answer;
 }
