@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
           sum_of_first_items:sum_of_first_items
 # The developers' build trees, each with its tests (a preset each).
-TREES = default sanitize windows
+TREES = default sanitize windows windows-x86
 
 .PHONY: all deps build sanitize windows package test run run-windows fuzz bench clean \
         $(TREES:%=tree-%) $(TREES:%=test-%)
@@ -30,10 +30,10 @@ $(TREES:%=tree-%): tree-%: deps
 
 build: tree-default
 sanitize: tree-sanitize
-windows: tree-windows
+windows: tree-windows tree-windows-x86
 
-# The release artifacts, into dist/: the .deb, and for Windows the MSI and
-# the zip. Every time stamp inside them is the last commit's, so the same
+# The release artifacts, into dist/: the .deb, and for Windows an MSI and a
+# zip for x64 and for x86. Every time stamp inside them is the last commit's, so the same
 # commit gives the same bytes wherever it is built. The trees are the
 # release ones, built as a user or a distribution would: a warning there
 # is no error. Like dpkg-buildpackage, it packages under umask 022, since
@@ -42,7 +42,8 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
 package: deps
 	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
-	  cmake --workflow --preset package && cmake --workflow --preset windows-release)
+	  cmake --workflow --preset package && cmake --workflow --preset windows-release && \
+	  cmake --workflow --preset windows-x86-release)
 	@ls -l dist
 
 # Every tree's tests; `make -j test` runs the trees' tests side by side.

@@ -19,7 +19,8 @@ endif()
 
 file(READ "${SOURCE_DIR}/README.md" readme)
 foreach(name IN ITEMS termwise_${VERSION}-1_amd64.deb Termwise-${VERSION}-x64.msi
-                      Termwise-${VERSION}-x64.zip)
+                      Termwise-${VERSION}-x64.zip Termwise-${VERSION}-x86.msi
+                      Termwise-${VERSION}-x86.zip)
   string(FIND "${readme}" "${name}" at)
   if(at EQUAL -1)
     list(APPEND problems "README.md does not name ${name}")
