@@ -26,6 +26,7 @@ import struct
 import subprocess
 import tempfile
 from pathlib import Path
+from xml.sax.saxutils import escape
 
 
 def _first(*candidates, elf_class=None):
@@ -53,6 +54,9 @@ WINESERVER = os.environ.get("WINESERVER") or _first(
 # Folders of the template that hold only Wine's own programs and DLLs.
 _LINKED = ("drive_c/windows/system32", "drive_c/windows/syswow64", "drive_c/windows/winsxs")
 _MARKER = ".termwise-ready"
+# Raised whenever _make_template sets a prefix up differently, so that
+# templates made the old way are made again.
+SETUP = 2
 
 _QUIET = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
@@ -91,7 +95,8 @@ def wanted_build():
     version = subprocess.run([LOADER64, "--version"], capture_output=True, text=True,
                              check=True).stdout.strip()
     architectures = ["win64", "win32"] if LOADER32 else ["win64"]
-    return {"wine": version, "architectures": architectures}
+    # SETUP counts the changes to what _make_template does.
+    return {"wine": version, "architectures": architectures, "setup": SETUP}
 
 
 def base_env(path):
@@ -146,6 +151,33 @@ class Prefix:
         self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
                  "REG_DWORD", "/d", str(dpi), "/f")
 
+    def hide_fonts(self, families):
+        """Makes the machine's fonts of the families named invisible to
+        Wine in this prefix, as on a Windows that lacks them. Wine reads the
+        machine's fonts folder by folder, from fontconfig's folders, and
+        keeps a list of them in the registry: fontconfig is given the other
+        folders only, and the list forgets the hidden ones."""
+        listing = subprocess.run(["fc-list", "--format", "%{family[0]}\t%{file}\n"],
+                                 capture_output=True, text=True, check=True).stdout
+        hidden, shown = set(), set()
+        for line in listing.splitlines():
+            family, _, file = line.partition("\t")
+            (hidden if family in families else shown).add(os.path.dirname(file))
+        config = self.path / "fonts.conf"
+        config.write_text(
+            '<?xml version="1.0"?>\n<fontconfig>\n' +
+            "".join(f"  <dir>{escape(d)}</dir>\n" for d in sorted(shown - hidden)) +
+            f"  <cachedir>{escape(str(self.path / 'fontconfig'))}</cachedir>\n</fontconfig>\n")
+        self.env["FONTCONFIG_FILE"] = str(config)
+        for key in (r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts",
+                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Fonts",
+                    r"HKCU\Software\Wine\Fonts\External Fonts"):
+            _, values = self.run_captured("reg", "query", key, "/reg:64")
+            for line in values.splitlines():
+                name = line.strip().split("    ")[0]
+                if any(name.startswith(family + " ") for family in families):
+                    self.reg("delete", key, "/v", name, "/f")
+
     def keep_server(self):
         """Keeps one wineserver running for everything started from now on
         (until stop), so that no start pays for starting the server."""
@@ -167,10 +199,6 @@ def _make_template(path):
     # hides a managed window; unmanaged windows are shown at once.
     prefix.reg("add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
                "/d", "N", "/f")
-    # Comic Sans MS is not on Linux; let Wine draw Comic Neue for it, as
-    # the Qt front end does, so pictures of the window look alike.
-    prefix.reg("add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Comic Sans MS",
-               "/t", "REG_SZ", "/d", "Comic Neue", "/f")
     prefix.stop()
     if "win32" in wanted_build()["architectures"] and not (
             path / "drive_c/windows/syswow64/kernel32.dll").exists():

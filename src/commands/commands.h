@@ -10,6 +10,17 @@
 
 namespace termwise::commands {
 
+// The prompts, as the commands show them.
+inline constexpr std::u16string_view kFirstItemPrompt = u"Type first item in the sequence";
+inline constexpr std::u16string_view kSecondItemPrompt = u"Type second item in the sequence";
+inline constexpr std::u16string_view kThirdItemPrompt = u"Type third item in the sequence";
+inline constexpr std::u16string_view kLastItemPrompt = u"Type last item in the sequence";
+inline constexpr std::u16string_view kLastIndexPrompt = u"Type last item index in the sequence";
+// All of them, for a front end that sizes its prompt dialog to fit any.
+inline constexpr std::u16string_view kPrompts[] = {
+    kFirstItemPrompt, kSecondItemPrompt, kThirdItemPrompt, kLastItemPrompt,
+    kLastIndexPrompt};
+
 // The general term a+(n-1)d from the first three items, or
 // "Sequence is not A.S." when their steps differ.
 void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator);

@@ -14,9 +14,9 @@ void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator) {
   std::int32_t d = 0;
   std::u16string rule;
 
-  askInto(a, dialogs, u"Type first item in the sequence", decimalSeparator);
-  askInto(b, dialogs, u"Type second item in the sequence", decimalSeparator);
-  askInto(c, dialogs, u"Type third item in the sequence", decimalSeparator);
+  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
+  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
+  askInto(c, dialogs, kThirdItemPrompt, decimalSeparator);
 
   // Three 32-bit items whose difference overflows cannot be arithmetic (the
   // common difference of an arithmetic triple always fits), so a failed

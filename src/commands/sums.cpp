@@ -39,9 +39,9 @@ void cmdType1(Dialogs& dialogs, std::u16string_view decimalSeparator) {
   std::int32_t n = 0;
   std::int32_t S = 0;
 
-  askInto(a, dialogs, u"Type first item in the sequence", decimalSeparator);
-  askInto(b, dialogs, u"Type second item in the sequence", decimalSeparator);
-  askInto(l, dialogs, u"Type last item in the sequence", decimalSeparator);
+  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
+  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
+  askInto(l, dialogs, kLastItemPrompt, decimalSeparator);
 
   bool inRange = runStep([&] { d = subInt32(b, a); });
   // n = (l - a + d) / d, the real quotient rounded halves to even, so a last
@@ -70,10 +70,9 @@ void cmdType2(Dialogs& dialogs, std::u16string_view decimalSeparator) {
   std::int32_t n = 0;
   std::int32_t S = 0;
 
-  askInto(a, dialogs, u"Type first item in the sequence", decimalSeparator);
-  askInto(b, dialogs, u"Type second item in the sequence", decimalSeparator);
-  askInto(n, dialogs, u"Type last item index in the sequence",
-          decimalSeparator);
+  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
+  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
+  askInto(n, dialogs, kLastIndexPrompt, decimalSeparator);
 
   bool inRange = runStep([&] { d = subInt32(b, a); });
   inRange &= runStep([&] { S = seriesSum(a, d, n); });

@@ -19,16 +19,23 @@ struct TwipRect {
 struct Button {
   const char* name;
   std::u16string_view caption;  // no '&': the captions have no access key
+  // What a screen reader says the button does, after its caption.
+  std::u16string_view description;
   TwipRect place;
   void (*run)(Dialogs&, std::u16string_view decimalSeparator);
 };
 
 // In tab order, which is also top to bottom.
 inline constexpr Button kButtons[] = {
-    {"cmdType1", u"{4,6,...,14}", {840, 120, 3015, 495}, commands::cmdType1},
-    {"cmdType2", u"{4,6,...,n}", {840, 720, 3015, 495}, commands::cmdType2},
-    {"cmdRuleMaker", u"Tn=a+(n-1)d", {840, 1320, 3015, 495},
-     commands::cmdRuleMaker},
+    {"cmdType1", u"{4,6,...,14}",
+     u"Sum of an arithmetic sequence from its first, second and last items",
+     {840, 120, 3015, 495}, commands::cmdType1},
+    {"cmdType2", u"{4,6,...,n}",
+     u"Sum of the first n items of an arithmetic sequence",
+     {840, 720, 3015, 495}, commands::cmdType2},
+    {"cmdRuleMaker", u"Tn=a+(n-1)d",
+     u"General term a+(n-1)d of an arithmetic sequence from its first three items",
+     {840, 1320, 3015, 495}, commands::cmdRuleMaker},
 };
 
 // The buttons' font. Debian has no Comic Sans MS; its closest free

@@ -64,15 +64,24 @@ struct SeenDialog {
   QString answer;         // prompts: the field's text when confirmed
   QString spoken;         // the text as a screen reader gets it
   QString spokenTitle;    // the dialog's name as a screen reader gets it
+  QString spokenIcon;     // messages: the icon's name as a screen reader gets it
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;  // the standard buttons' flags
+  QWidget* focus = nullptr;  // the widget with the focus when it showed
+  QSize size;
+  bool textFits = false;  // the text has the room to show on one line
   bool modal = false;
   QWidget* parent = nullptr;
 };
 
 class DialogDriver {
  public:
-  explicit DialogDriver(QList<Reply> replies) : replies_(std::move(replies)) {
+  // What to do with a message box instead of clicking its OK; it must end
+  // with the box dismissed.
+  using MessageAction = std::function<void(QMessageBox*)>;
+
+  explicit DialogDriver(QList<Reply> replies, MessageAction onMessage = {})
+      : replies_(std::move(replies)), onMessage_(std::move(onMessage)) {
     // Checked on every pass of the event loop, so each dialog is answered
     // as soon as it is up.
     timer_.setInterval(0);
@@ -85,6 +94,13 @@ class DialogDriver {
   int unscripted = 0;
 
  private:
+  static QLabel* labelShowing(QWidget* dialog, const QString& text) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() == text) return label;
+    }
+    return nullptr;
+  }
+
   // What the accessibility interface says of the label showing `text`.
   static QString spokenLabel(QWidget* dialog, const QString& text) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -109,10 +125,16 @@ class DialogDriver {
     }
     entry.modal = modal->isModal();
     entry.parent = modal->parentWidget();
+    entry.focus = QApplication::focusWidget();
+    entry.size = modal->size();
     if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
       entry.isPrompt = true;
       entry.text = prompt->labelText();
       entry.spoken = spokenLabel(modal, entry.text);
+      if (QLabel* label = labelShowing(modal, entry.text)) {
+        entry.textFits = label->contentsRect().width() >=
+                         label->fontMetrics().horizontalAdvance(entry.text);
+      }
       entry.initialAnswer = prompt->textValue();
       auto* buttons = prompt->findChild<QDialogButtonBox*>();
       entry.buttons = int(buttons->standardButtons());
@@ -121,10 +143,19 @@ class DialogDriver {
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       entry.text = box->text();
       entry.spoken = spokenLabel(modal, entry.text);
+      if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(icon)) {
+          entry.spokenIcon = node->text(QAccessible::Name);
+        }
+      }
       entry.icon = box->icon();
       entry.buttons = int(box->standardButtons());
       seen.append(entry);
-      box->button(QMessageBox::Ok)->click();
+      if (onMessage_) {
+        onMessage_(box);
+      } else {
+        box->button(QMessageBox::Ok)->click();
+      }
     } else {
       seen.append(entry);
       modal->close();
@@ -172,5 +203,6 @@ class DialogDriver {
   }
 
   QList<Reply> replies_;
+  MessageAction onMessage_;
   QTimer timer_;
 };

@@ -179,6 +179,7 @@ class tst_Commands : public QObject {
     QCOMPARE(shown.spoken, message);
     QCOMPARE(shown.spokenTitle, QString("Termwise"));
     QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.spokenIcon, QString("Information"));
     QCOMPARE(shown.buttons, int(QMessageBox::Ok));
     QVERIFY(shown.modal);
     QCOMPARE(shown.parent, window_.get());

@@ -21,8 +21,10 @@ class tst_FrmMain : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Tovrin's A.S. sum calculator"));
     QCOMPARE(window_->size(), QSize(312, 130));
     QCOMPARE(window_->objectName(), QString("frmMain"));
+    // Screen readers meet a window named by its caption.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
     QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), QString("Tovrin's A.S. sum calculator"));
     QCOMPARE(accessible->childCount(), 3);
   }
@@ -38,17 +40,22 @@ class tst_FrmMain : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("description");
     QTest::newRow("sum to last item")
-        << "cmdType1" << "{4,6,...,14}" << QRect(56, 8, 201, 33);
+        << "cmdType1" << "{4,6,...,14}" << QRect(56, 8, 201, 33)
+        << "Sum of an arithmetic sequence from its first, second and last items";
     QTest::newRow("sum of first items")
-        << "cmdType2" << "{4,6,...,n}" << QRect(56, 48, 201, 33);
-    QTest::newRow("rule") << "cmdRuleMaker" << "Tn=a+(n-1)d"
-                          << QRect(56, 88, 201, 33);
+        << "cmdType2" << "{4,6,...,n}" << QRect(56, 48, 201, 33)
+        << "Sum of the first n items of an arithmetic sequence";
+    QTest::newRow("rule")
+        << "cmdRuleMaker" << "Tn=a+(n-1)d" << QRect(56, 88, 201, 33)
+        << "General term a+(n-1)d of an arithmetic sequence from its first three items";
   }
   void buttons() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
+    QFETCH(QString, description);
     auto* button = window_->findChild<QPushButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
@@ -68,11 +75,13 @@ class tst_FrmMain : public QObject {
     QVERIFY2(shown == "Comic Sans MS" || shown == "Comic Neue",
              qPrintable("the buttons show " + shown));
 
-    // Screen readers get the caption as the button's name.
+    // Screen readers get the caption as the button's name, and what it
+    // works out as its description.
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(button);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
     QCOMPARE(accessible->role(), QAccessible::Button);
 
     // Making the window larger moves and resizes nothing.

@@ -6,9 +6,12 @@
 // window as Windows 7 to 8.1 lay it out.
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -51,6 +54,75 @@ SIZE windowSizeAt(HWND window, UINT dpi) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The system's message font.
+LOGFONTW messageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return metrics.lfMessageFont;
+}
+
+// The family the buttons must be drawn in here, which CTest names after
+// the fonts it leaves Wine (TERMWISE_BUTTON_FACE); empty for "message
+// font", the system's message font.
+std::wstring expectedFamily() {
+  const char* named = std::getenv("TERMWISE_BUTTON_FACE");
+  const std::string family = named ? named : "<TERMWISE_BUTTON_FACE is not set>";
+  if (family == "message font") return {};
+  return std::wstring(family.begin(), family.end());
+}
+
+// What GDI draws with a font.
+struct Drawn {
+  std::wstring face;
+  TEXTMETRICW metrics{};
+};
+Drawn drawnWith(HFONT font) {
+  Drawn drawn;
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ before = SelectObject(dc, font);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  GetTextMetricsW(dc, &drawn.metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  drawn.face = face;
+  return drawn;
+}
+
+// The buttons' font at `dpi`: bold, 12 points, in the expected family, or
+// the message font where there is none; read back as GDI draws it.
+void expectButtonFont(HFONT font, UINT dpi) {
+  LOGFONTW logFont{};
+  ASSERT_TRUE(font && GetObjectW(font, sizeof logFont, &logFont) == sizeof logFont)
+      << "the button has a font";
+  const int height = MulDiv(12, static_cast<int>(dpi), 72);
+  EXPECT_EQ(logFont.lfHeight, -height) << "12 points";
+  EXPECT_EQ(logFont.lfWeight, 700);
+  EXPECT_FALSE(logFont.lfItalic || logFont.lfUnderline || logFont.lfStrikeOut);
+  EXPECT_EQ(logFont.lfCharSet, 0);
+  const Drawn drawn = drawnWith(font);
+  EXPECT_EQ(drawn.metrics.tmWeight, 700) << "drawn bold";
+  const std::wstring family = expectedFamily();
+  if (!family.empty()) {
+    EXPECT_EQ(std::wstring(logFont.lfFaceName), family);
+    EXPECT_EQ(drawn.face, family) << "the face GDI draws the captions in";
+    EXPECT_EQ(drawn.metrics.tmHeight - drawn.metrics.tmInternalLeading, height)
+        << "the characters' height";
+    return;
+  }
+  // The message font, as GDI draws it at the buttons' size and weight.
+  LOGFONTW message = messageFont();
+  EXPECT_EQ(std::wstring(logFont.lfFaceName), std::wstring(message.lfFaceName));
+  message.lfHeight = -height;
+  message.lfWeight = 700;
+  const HFONT reference = CreateFontIndirectW(&message);
+  const Drawn wanted = drawnWith(reference);
+  DeleteObject(reference);
+  EXPECT_EQ(drawn.face, wanted.face) << "the face GDI draws the captions in";
+  EXPECT_EQ(drawn.metrics.tmHeight, wanted.metrics.tmHeight);
+}
+
 // The buttons' places and fonts at `dpi`.
 void expectButtonsAt(HWND main, UINT dpi) {
   const int tops[] = {120, 720, 1320};
@@ -64,15 +136,7 @@ void expectButtonsAt(HWND main, UINT dpi) {
                     pixels(tops[i] + 495, dpi)};
     EXPECT_TRUE(EqualRect(&got, &want)) << "rectangle at " << dpi << " dpi";
 
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
-    LOGFONTW logFont{};
-    ASSERT_TRUE(font && GetObjectW(font, sizeof logFont, &logFont) == sizeof logFont)
-        << "the button has a font";
-    EXPECT_STREQ(logFont.lfFaceName, L"Comic Sans MS");
-    EXPECT_EQ(logFont.lfHeight, -MulDiv(12, static_cast<int>(dpi), 72)) << "12 points";
-    EXPECT_EQ(logFont.lfWeight, 700);
-    EXPECT_FALSE(logFont.lfItalic || logFont.lfUnderline || logFont.lfStrikeOut);
-    EXPECT_EQ(logFont.lfCharSet, 0);
+    expectButtonFont(reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)), dpi);
   }
 }
 
@@ -143,6 +207,83 @@ TEST_F(Window, FollowsAChangeOfDpi) {
     EXPECT_EQ(limits.ptMinTrackSize.x, size.cx) << "smallest width";
     EXPECT_EQ(limits.ptMinTrackSize.y, size.cy) << "smallest height";
   }
+}
+
+// The description a screen reader gets for a window, through its
+// accessible object; empty when there is none.
+std::wstring accessibleDescription(HWND window) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return L"<no accessible object>";
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR description = nullptr;
+  std::wstring text;
+  if (accessible->get_accDescription(self, &description) == S_OK && description) {
+    text = description;
+  }
+  SysFreeString(description);
+  accessible->Release();
+  return text;
+}
+
+// Whether this Windows gives back a description set through the
+// annotation service: Wine's service is a stub that keeps nothing.
+bool annotationsAreReadBack() {
+  const HWND probe = CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, instance(), nullptr);
+  IAccPropServices* services = nullptr;
+  bool readBack = false;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    readBack = SUCCEEDED(services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT),
+                                                  CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                                  L"probe description")) &&
+               accessibleDescription(probe) == L"probe description";
+    services->Release();
+  }
+  DestroyWindow(probe);
+  return readBack;
+}
+
+// A screen reader asks each button for its description, beside the
+// caption that names it.
+TEST(WindowForScreenReaders, DescribesEachButton) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  if (!annotationsAreReadBack()) {
+    CoUninitialize();
+    GTEST_SKIP() << "this Windows keeps no annotated descriptions (Wine's IAccPropServices "
+                    "is a stub); a real Windows with a screen reader shows them";
+  }
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    ASSERT_NE(frmMain.handle(), nullptr);
+    // The window describes its buttons once its first messages are through.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    const struct {
+      int id;
+      const wchar_t* name;
+      const wchar_t* description;
+    } buttons[] = {
+        {IDC_CMDTYPE1, L"{4,6,...,14}",
+         L"Sum of an arithmetic sequence from its first, second and last items"},
+        {IDC_CMDTYPE2, L"{4,6,...,n}", L"Sum of the first n items of an arithmetic sequence"},
+        {IDC_CMDRULEMAKER, L"Tn=a+(n-1)d",
+         L"General term a+(n-1)d of an arithmetic sequence from its first three items"},
+    };
+    for (const auto& button : buttons) {
+      EXPECT_EQ(accessibleDescription(GetDlgItem(frmMain.handle(), button.id)),
+                button.description)
+          << button.name;
+    }
+  }
+  CoUninitialize();
 }
 
 // Watches for the message box on this thread, notes whether it shows the

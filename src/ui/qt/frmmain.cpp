@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -50,6 +51,15 @@ QIcon applicationIcon() {
   return icon;
 }
 
+// Screen readers meet the window as a window (a frame, on Linux) named by
+// its caption; a plain QWidget would pass for a mere part of one.
+QAccessibleInterface* accessibleFrmMain(const QString& className, QObject* object) {
+  if (className == QLatin1String("FrmMain") && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 // The user's decimal separator, as the system locale gives it.
 std::u16string decimalSeparator() {
   return QLocale::system().decimalPoint().toStdU16String();
@@ -59,6 +69,11 @@ std::u16string decimalSeparator() {
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
   using namespace termwise::layout;
+  static const bool accessibleAsAWindow = [] {
+    QAccessible::installFactory(accessibleFrmMain);
+    return true;
+  }();
+  Q_UNUSED(accessibleAsAWindow);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(toQString(kCaption));
   setWindowIcon(applicationIcon());
@@ -79,6 +94,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     const Button& entry = kButtons[i];
     auto* button = new QPushButton(toQString(entry.caption), this);
     button->setObjectName(QLatin1String(entry.name));
+    button->setAccessibleDescription(toQString(entry.description));
     button->setGeometry(pixels(entry.place.left), pixels(entry.place.top),
                         pixels(entry.place.width), pixels(entry.place.height));
     button->setFont(font);

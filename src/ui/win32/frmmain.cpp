@@ -1,7 +1,9 @@
 #include "frmmain.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 #include "layout.h"
@@ -16,14 +18,74 @@ constexpr wchar_t kWindowClass[] = L"TermwiseMain";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 constexpr int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
+// Posted to itself at creation: the buttons are described for screen
+// readers once the window is up, so that loading the annotation service
+// does not hold back its showing.
+constexpr UINT kDescribeButtons = WM_APP + 1;
 static_assert(std::size(kButtonIds) == std::size(kButtons));
 
-HFONT createButtonFont(UINT dpi) {
-  const std::u16string face(kFontFace);
+bool fontFamilyExists(HDC dc, std::u16string_view family) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::copy_n(family.begin(), std::min(family.size(), std::size(wanted.lfFaceName) - 1),
+              wanted.lfFaceName);
+  bool found = false;
+  EnumFontFamiliesExW(
+      dc, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The buttons' face: Comic Sans MS where Windows has it, else Comic Neue
+// (drawn to stand in for it) where that is installed, else the face of the
+// system's message font, rather than whatever Windows would put in the
+// place of a face it lacks. Chosen from the fonts that really exist.
+std::wstring chooseButtonFace() {
+  std::wstring face;
+  const HDC screen = GetDC(nullptr);
+  for (const std::u16string_view family : {kFontFace, kFallbackFontFace}) {
+    if (fontFamilyExists(screen, family)) {
+      face.assign(family.begin(), family.end());
+      break;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (face.empty() &&
+      SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+    face = metrics.lfMessageFont.lfFaceName;
+  }
+  return face;
+}
+
+HFONT createButtonFont(const std::wstring& face, UINT dpi) {
   return CreateFontW(-MulDiv(kFontPoints, static_cast<int>(dpi), 72), 0, 0, 0,
                      kFontWeight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, wide(face));
+                     DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// Tells screen readers what each button does, as its description beside
+// the caption that names it: Windows' annotation service (there since
+// Windows XP) answers for the buttons. Needs COM on this thread; without
+// it the buttons go undescribed, and nothing else changes.
+IAccPropServices* describeButtons(const HWND (&buttons)[3]) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    const std::u16string description(kButtons[i].description);
+    services->SetHwndPropStr(buttons[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             PROPID_ACC_DESCRIPTION, wide(description));
+  }
+  return services;
 }
 
 // The icon at the size the system asks for. Not shared: a shared icon may
@@ -77,7 +139,10 @@ bool registerWindowClass(const WNDCLASSEXW& windowClass) {
 }  // namespace
 
 FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
-    : instance_(instance), dpiFunctions_(dpi), closing_(closing) {
+    : instance_(instance),
+      dpiFunctions_(dpi),
+      closing_(closing),
+      buttonFace_(chooseButtonFace()) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
@@ -170,6 +235,7 @@ LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
         if (!buttons_[i]) return -1;
         SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
       }
+      PostMessageW(window, kDescribeButtons, 0, 0);
       layOut(dpiFunctions_.windowDpi(window));
       const SIZE size = windowSize(dpi_);
       SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
@@ -217,7 +283,19 @@ LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
     case WM_SETFOCUS:
       if (lastFocus_) SetFocus(lastFocus_);
       return 0;
+    case kDescribeButtons:
+      if (!accessibility_) accessibility_ = describeButtons(buttons_);
+      return 0;
     case WM_DESTROY:
+      if (accessibility_) {
+        MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+        for (HWND button : buttons_) {
+          accessibility_->ClearHwndProps(button, static_cast<DWORD>(OBJID_CLIENT),
+                                         CHILDID_SELF, &description, 1);
+        }
+        accessibility_->Release();
+        accessibility_ = nullptr;
+      }
       if (closing_ == Closing::EndsProgram) PostQuitMessage(0);
       return 0;
   }
@@ -234,7 +312,7 @@ SIZE FrmMain::windowSize(UINT dpi) const {
 
 void FrmMain::layOut(UINT dpi) {
   dpi_ = dpi;
-  HFONT font = createButtonFont(dpi);
+  HFONT font = createButtonFont(buttonFace_, dpi);
   const int dots = static_cast<int>(dpi);
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     const TwipRect& place = kButtons[i].place;

@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "dpi.h"
+
+struct IAccPropServices;
 
 class FrmMain {
  public:
@@ -44,7 +48,9 @@ class FrmMain {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // what the window is laid out for
   HWND window_ = nullptr;
   HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
+  std::wstring buttonFace_;  // chosen once, from the fonts that exist
   HFONT font_ = nullptr;
+  IAccPropServices* accessibility_ = nullptr;  // describes the buttons
   HICON largeIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   HWND lastFocus_ = nullptr;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "frmmain.h"
 
@@ -9,18 +10,27 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  FrmMain frmMain(instance);
-  if (!frmMain.handle()) return 1;
-  ShowWindow(frmMain.handle(), show);
-  UpdateWindow(frmMain.handle());
-
-  // The dialog manager gives the buttons Tab, Shift+Tab and Space.
-  MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (frmMain.translateKey(msg)) continue;
-    if (IsDialogMessageW(frmMain.handle(), &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  int status = 1;
+  bool com = false;
+  {
+    FrmMain frmMain(instance);
+    if (frmMain.handle()) {
+      ShowWindow(frmMain.handle(), show);
+      UpdateWindow(frmMain.handle());
+      // COM, for the buttons' descriptions that screen readers read, which
+      // the window sets up once it is shown.
+      com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+      // The dialog manager gives the buttons Tab, Shift+Tab and Space.
+      MSG msg{};
+      while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (frmMain.translateKey(msg)) continue;
+        if (IsDialogMessageW(frmMain.handle(), &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      status = static_cast<int>(msg.wParam);
+    }
   }
-  return static_cast<int>(msg.wParam);
+  if (com) CoUninitialize();
+  return status;
 }

@@ -1,0 +1,70 @@
+// On X11, a copied answer leaves the program: another program (xclip)
+// reads the message from the clipboard after Ctrl+C, and the part that the
+// mouse selected from the PRIMARY selection, as a middle click would paste
+// it. Run on an X server (tests/desktop, through scripts/with-xvfb).
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+#include "dialog_driver.h"
+
+namespace {
+
+// What another program reads from an X selection: "clipboard" or
+// "primary". The event loop keeps running meanwhile, since this program
+// owns the selection and must answer for it.
+QString readFromOutside(const char* selection) {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-o"), QStringLiteral("-selection"), QLatin1String(selection)});
+  if (!xclip.waitForStarted(5000)) return QStringLiteral("<xclip did not start>");
+  QDeadlineTimer deadline(10000);
+  while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+    QTest::qWait(10);
+  }
+  if (xclip.state() != QProcess::NotRunning) return QStringLiteral("<xclip did not end>");
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+}  // namespace
+
+class tst_X11Clipboard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void onX11() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
+
+  void copiedAnswerLeavesTheProgram() {
+    FrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString clipboard, primary, selected;
+    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](QMessageBox* box) {
+      QTRY_VERIFY(box->isActiveWindow());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+      clipboard = readFromOutside("clipboard");
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label);
+      const QPoint start(2, label->height() / 2);
+      const QPoint middle(label->width() / 2, label->height() / 2);
+      QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, start);
+      QMouseEvent move(QEvent::MouseMove, middle, label->mapToGlobal(middle), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(label, &move);
+      QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, middle);
+      selected = label->selectedText();
+      primary = readFromOutside("primary");
+      box->button(QMessageBox::Ok)->click();
+    });
+    window.cmdType1()->click();
+    QCOMPARE(driver.seen.size(), 4);
+    QCOMPARE(clipboard, QString("The sum is = 54"));
+    QVERIFY2(!selected.isEmpty() && selected.size() < 15, qPrintable(selected));
+    QCOMPARE(primary, selected);
+  }
+};
+
+QTEST_MAIN(tst_X11Clipboard)
+#include "tst_x11clipboard.moc"
