@@ -206,3 +206,24 @@ class DialogDriver {
   MessageAction onMessage_;
   QTimer timer_;
 };
+
+// The window still runs a command to its message: {4,6,...,14} with 4, 6
+// and 14.
+inline bool stillRunsACommand(FrmMain& window) {
+  DialogDriver driver({typed("4"), typed("6"), typed("14")});
+  window.cmdType1()->click();
+  return driver.seen.size() == 4 && driver.seen[3].text == QLatin1String("The sum is = 54");
+}
+
+// A mouse drag over a label's text from its start to its middle, as a user
+// selects part of it; returns what the label then has selected.
+inline QString dragOverFirstHalf(QLabel* label) {
+  const QPoint start(2, label->height() / 2);
+  const QPoint middle(label->width() / 2, label->height() / 2);
+  QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, start);
+  QMouseEvent move(QEvent::MouseMove, middle, label->mapToGlobal(middle), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &move);
+  QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, middle);
+  return label->selectedText();
+}

@@ -84,15 +84,7 @@ class tst_Copy : public QObject {
       press(Qt::Key_Left, Qt::ShiftModifier);
       press(Qt::Key_C, Qt::ControlModifier);
       byKeyboard = QGuiApplication::clipboard()->text();
-      // A drag from the text's start to its middle.
-      const QPoint start(2, label->height() / 2);
-      const QPoint middle(label->width() / 2, label->height() / 2);
-      QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, start);
-      QMouseEvent move(QEvent::MouseMove, middle, label->mapToGlobal(middle), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(label, &move);
-      QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, middle);
-      mouseSelection = label->selectedText();
+      mouseSelection = dragOverFirstHalf(label);
       press(Qt::Key_C, Qt::ControlModifier);
       byMouse = QGuiApplication::clipboard()->text();
       press(Qt::Key_Escape);

@@ -39,10 +39,7 @@ class tst_Hostile : public QObject {
       QCOMPARE(driver.seen[3].text, message);
     }
     // Still usable: the next command runs as usual.
-    DialogDriver driver({typed("4"), typed("6"), typed("14")});
-    window_->cmdType1()->click();
-    QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[3].text, QString("The sum is = 54"));
+    QVERIFY(stillRunsACommand(*window_));
   }
 
  private:

@@ -33,10 +33,7 @@ class tst_StrayException : public QObject {
     QVERIFY(window_->isVisible());
     QVERIFY(window_->isEnabled());
 
-    DialogDriver driver({typed("4"), typed("6"), typed("14")});
-    window_->cmdType1()->click();
-    QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[3].text, QString("The sum is = 54"));
+    QVERIFY(stillRunsACommand(*window_));
   }
 
  private:

@@ -47,14 +47,7 @@ class tst_X11Clipboard : public QObject {
       clipboard = readFromOutside("clipboard");
       auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       QVERIFY(label);
-      const QPoint start(2, label->height() / 2);
-      const QPoint middle(label->width() / 2, label->height() / 2);
-      QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, start);
-      QMouseEvent move(QEvent::MouseMove, middle, label->mapToGlobal(middle), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(label, &move);
-      QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, middle);
-      selected = label->selectedText();
+      selected = dragOverFirstHalf(label);
       primary = readFromOutside("primary");
       box->button(QMessageBox::Ok)->click();
     });
