@@ -15,9 +15,9 @@
 namespace {
 
 // The information message, whose text can be selected with the mouse or
-// the keyboard and copied: the platform's Copy key (Ctrl+C) copies the
-// selection, or the whole message when nothing is selected, as a Windows
-// message box copies its text. OK has the focus, so Enter, Space and
+// the keyboard and copied, as a Windows message box's can: the platform's
+// Copy key (Ctrl+C) copies the selection, or the whole message, exactly as
+// shown, when nothing is selected. OK has the focus, so Enter, Space and
 // Escape dismiss it as before.
 class InformationBox final : public QMessageBox {
  public:
