@@ -62,7 +62,7 @@ _QUIET = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
 
 def machine(program):
-    """"x86" or "x64" for a PE file; None for a name such as "reg"."""
+    """A PE file's machine, "x86" or "x64"; None for a name such as "reg"."""
     try:
         with open(program, "rb") as f:
             header = f.read(4096)
