@@ -33,11 +33,12 @@ sanitize: tree-sanitize
 windows: tree-windows tree-windows-x86
 
 # The release artifacts, into dist/: the .deb, and for Windows an MSI and a
-# zip for x64 and for x86. Every time stamp inside them is the last commit's, so the same
-# commit gives the same bytes wherever it is built. The trees are the
-# release ones, built as a user or a distribution would: a warning there
-# is no error. Like dpkg-buildpackage, it packages under umask 022, since
-# CPack takes the modes of the folders and files it makes from the umask.
+# zip for x64 and for x86. Every time stamp inside them is the last
+# commit's, so the same commit gives the same bytes wherever it is built.
+# The trees are the release ones, built as a user or a distribution would:
+# a warning there is no error. Like dpkg-buildpackage, it packages under
+# umask 022, since CPack takes the modes of the folders and files it makes
+# from the umask.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
 package: deps
