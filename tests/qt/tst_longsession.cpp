@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include "dialog_driver.h"
@@ -36,9 +37,12 @@ struct Memory {
   long long resident;   // bytes of the process in memory
 };
 
-// Freed heap is first given back to the system, so that only what is
-// still held counts.
+// Only what the program itself still holds counts. Qt's pixmap cache keeps
+// the pictures it has drawn up to a fixed limit (about 10 MiB from Qt 6.8
+// on, filled by the dialogs' icons and frames over the first rounds), so it
+// is emptied first; then freed heap is given back to the system.
 Memory measure() {
+  QPixmapCache::clear();
   malloc_trim(0);
   Memory memory{static_cast<long long>(mallinfo2().uordblks), 0};
   QFile statm("/proc/self/statm");
