@@ -13,7 +13,7 @@ FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
 TREES = default sanitize windows windows-x86
 
 .PHONY: all deps build sanitize windows package test run run-windows fuzz bench clean \
-        $(TREES:%=tree-%) $(TREES:%=test-%)
+        $(TREES:%=tree-%) $(TREES:%=test-%) test-debian12 test-debian13
 
 all: build
 
@@ -53,6 +53,14 @@ $(TREES:%=test-%): test-%: tree-%
 	@ctest --preset $* -j $(JOBS)
 # The release checks run the Windows build's test driver.
 test-default: tree-windows
+
+# `make test` as a new user runs it on a fresh Debian 12 or 13 machine: in a
+# clean root that mmdebstrap makes and removes again (as root or through
+# sudo). It tests the last commit, not uncommitted changes.
+test-debian12:
+	@scripts/test-clean-root bookworm
+test-debian13:
+	@scripts/test-clean-root trixie
 
 run: build
 	@scripts/run-linux build/src/ui/qt/termwise build/termwise.png
