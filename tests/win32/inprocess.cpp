@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,11 +181,15 @@ TEST_F(Window, LaidOutForTheMonitorsDpi) {
   expectLayoutAt(frmMain.handle(), GetDpiForWindow(frmMain.handle()));
 }
 
+HICON windowIcon(HWND window, WPARAM which) {
+  return reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+}
+
 TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
-  expectIconSize(reinterpret_cast<HICON>(GetClassLongPtrW(frmMain.handle(), GCLP_HICON)),
-                 GetSystemMetrics(SM_CXICON), "large window icon");
-  expectIconSize(reinterpret_cast<HICON>(GetClassLongPtrW(frmMain.handle(), GCLP_HICONSM)),
-                 GetSystemMetrics(SM_CXSMICON), "small window icon");
+  expectIconSize(windowIcon(frmMain.handle(), ICON_BIG), GetSystemMetrics(SM_CXICON),
+                 "large window icon");
+  expectIconSize(windowIcon(frmMain.handle(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
+                 "small window icon");
 }
 
 // A move to a monitor of another dpi: the buttons, their font and the
@@ -494,6 +499,14 @@ TEST(WindowLife, NoWindowWithoutItsButtons) {
   EXPECT_NE(afterwards.handle(), nullptr) << "a window made afterwards has its buttons";
 }
 
+// The window procedure of the class named TermwiseMain, or null when no
+// such class is registered.
+WNDPROC classProcedure() {
+  WNDCLASSEXW found{};
+  found.cbSize = sizeof found;
+  return GetClassInfoExW(instance(), L"TermwiseMain", &found) ? found.lpfnWndProc : nullptr;
+}
+
 TEST(WindowLife, NoWindowOfAClassThatIsNotItsOwn) {
   WNDCLASSEXW foreign{};
   foreign.cbSize = sizeof foreign;
@@ -505,7 +518,46 @@ TEST(WindowLife, NoWindowOfAClassThatIsNotItsOwn) {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
     EXPECT_EQ(frmMain.handle(), nullptr);
   }
-  UnregisterClassW(L"TermwiseMain", instance());
+  EXPECT_EQ(classProcedure(), &DefWindowProcW) << "the other code's class is left registered";
+  EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
+}
+
+// Two windows in one process share the class that the first registered;
+// each keeps working, with its icons, whichever goes first, and the class
+// is unregistered by the one that registered it.
+TEST(WindowLife, TwoWindowsInOneProcess) {
+  for (const bool registrarFirst : {true, false}) {
+    SCOPED_TRACE(registrarFirst ? "the first window goes first" : "the second window goes first");
+    auto first = std::make_unique<FrmMain>(instance(), DpiFunctions::lookUp(),
+                                           FrmMain::Closing::LeavesProgramRunning);
+    auto second = std::make_unique<FrmMain>(instance(), DpiFunctions::lookUp(),
+                                            FrmMain::Closing::LeavesProgramRunning);
+    ASSERT_NE(first->handle(), nullptr);
+    ASSERT_NE(second->handle(), nullptr);
+    auto& goesFirst = registrarFirst ? first : second;
+    auto& staysOn = registrarFirst ? second : first;
+    goesFirst.reset();
+    HWND left = staysOn->handle();
+    ASSERT_TRUE(IsWindow(left));
+    EXPECT_NE(classProcedure(), nullptr) << "the class of the window left is registered";
+    expectIconSize(windowIcon(left, ICON_BIG), GetSystemMetrics(SM_CXICON), "large window icon");
+    expectIconSize(windowIcon(left, ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
+                   "small window icon");
+    EXPECT_NE(GetDlgItem(left, IDC_CMDTYPE1), nullptr) << "its buttons are there";
+    staysOn.reset();
+    if (registrarFirst) {
+      // Windows refused to unregister a class that a window still used, and
+      // the object that registered it is gone: the class stays, still ours.
+      EXPECT_NE(classProcedure(), nullptr);
+      {
+        FrmMain third(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+        EXPECT_NE(third.handle(), nullptr) << "a later window still gets the class";
+      }
+      EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
+    } else {
+      EXPECT_EQ(classProcedure(), nullptr) << "the registrar unregistered the class";
+    }
+  }
 }
 
 }  // namespace

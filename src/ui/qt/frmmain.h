@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include <array>
+#include <iterator>
+
+#include "layout.h"
 
 class QPushButton;
 
@@ -24,5 +27,5 @@ class FrmMain : public QWidget {
 
  private:
   // In the order of the layout's button table, which is also tab order.
-  std::array<QPushButton*, 3> buttons_{};
+  std::array<QPushButton*, std::size(termwise::layout::kButtons)> buttons_{};
 };

@@ -74,7 +74,9 @@ HFONT createButtonFont(const std::wstring& face, UINT dpi) {
 // the caption that names it: Windows' annotation service (there since
 // Windows XP) answers for the buttons. Needs COM on this thread; without
 // it the buttons go undescribed, and nothing else changes.
-IAccPropServices* describeButtons(const HWND (&buttons)[3]) {
+template <std::size_t N>
+IAccPropServices* describeButtons(const std::array<HWND, N>& buttons) {
+  static_assert(N == std::size(kButtons));
   IAccPropServices* services = nullptr;
   if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
@@ -123,17 +125,21 @@ LRESULT CALLBACK plainButtonProc(HWND button, UINT message, WPARAM wParam,
   return DefSubclassProc(button, message, wParam, lParam);
 }
 
-// The window class, registered by the first FrmMain of the process. A
-// class of that name that some other code registered, with another window
-// procedure, is not ours to use.
-bool registerWindowClass(const WNDCLASSEXW& windowClass) {
-  if (RegisterClassExW(&windowClass)) return true;
-  if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+enum class ClassRegistration { Failed, Registered, Reused };
+
+// The window class, registered by the first FrmMain of the process; a later
+// one, while it is still registered, reuses it. A class of that name that
+// some other code registered, with another window procedure, is not ours
+// to use.
+ClassRegistration registerWindowClass(const WNDCLASSEXW& windowClass) {
+  if (RegisterClassExW(&windowClass)) return ClassRegistration::Registered;
+  if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return ClassRegistration::Failed;
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
-  return GetClassInfoExW(windowClass.hInstance, windowClass.lpszClassName,
-                         &existing) &&
-         existing.lpfnWndProc == windowClass.lpfnWndProc;
+  const bool ours = GetClassInfoExW(windowClass.hInstance, windowClass.lpszClassName,
+                                    &existing) &&
+                    existing.lpfnWndProc == windowClass.lpfnWndProc;
+  return ours ? ClassRegistration::Reused : ClassRegistration::Failed;
 }
 
 }  // namespace
@@ -143,18 +149,21 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
       dpiFunctions_(dpi),
       closing_(closing),
       buttonFace_(chooseButtonFace()) {
+  // The class has no icons: it may outlive this object, or belong to
+  // another FrmMain of the process, so each window carries icons of its own
+  // (WM_SETICON), which live as long as the window.
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;
-  largeIcon_ = loadIcon(instance, SM_CXICON, SM_CYICON);
-  smallIcon_ = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
-  windowClass.hIcon = largeIcon_;
-  windowClass.hIconSm = smallIcon_;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
-  if (!registerWindowClass(windowClass)) return;
+  const ClassRegistration registration = registerWindowClass(windowClass);
+  if (registration == ClassRegistration::Failed) return;
+  registeredClass_ = registration == ClassRegistration::Registered;
+  largeIcon_ = loadIcon(instance, SM_CXICON, SM_CYICON);
+  smallIcon_ = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
 
   // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
   // the monitor the window lands on.
@@ -167,7 +176,10 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
 
 FrmMain::~FrmMain() {
   if (window_) DestroyWindow(window_);
-  UnregisterClassW(kWindowClass, instance_);
+  // Only the object that registered the class unregisters it. While a
+  // window of another FrmMain still uses it, Windows refuses, and the class
+  // (which holds nothing of this object's) stays for the process.
+  if (registeredClass_) UnregisterClassW(kWindowClass, instance_);
   if (font_) DeleteObject(font_);
   if (largeIcon_) DestroyIcon(largeIcon_);
   if (smallIcon_) DestroyIcon(smallIcon_);
@@ -235,6 +247,8 @@ LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
         if (!buttons_[i]) return -1;
         SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
       }
+      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
+      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
       PostMessageW(window, kDescribeButtons, 0, 0);
       layOut(dpiFunctions_.windowDpi(window));
       const SIZE size = windowSize(dpi_);

@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "dpi.h"
+#include "layout.h"
 
 struct IAccPropServices;
 
@@ -47,11 +50,14 @@ class FrmMain {
   Closing closing_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // what the window is laid out for
   HWND window_ = nullptr;
-  HWND buttons_[3] = {};  // cmdType1, cmdType2, cmdRuleMaker
+  // In the order of the layout's button table, which is also tab order.
+  using Buttons = std::array<HWND, std::size(termwise::layout::kButtons)>;
+  Buttons buttons_{};
   std::wstring buttonFace_;  // chosen once, from the fonts that exist
   HFONT font_ = nullptr;
   IAccPropServices* accessibility_ = nullptr;  // describes the buttons
-  HICON largeIcon_ = nullptr;
+  bool registeredClass_ = false;  // this object registered the window class
+  HICON largeIcon_ = nullptr;  // the window's, set with WM_SETICON
   HICON smallIcon_ = nullptr;
   HWND lastFocus_ = nullptr;
 };
