@@ -56,11 +56,13 @@ test-default: tree-windows
 
 # `make test` as a new user runs it on a fresh Debian 12 or 13 machine: in a
 # clean root that mmdebstrap makes and removes again (as root or through
-# sudo). It tests the last commit, not uncommitted changes.
+# sudo). It tests the last commit, not uncommitted changes. The packages
+# that make package left in dist/ (built on this machine) are then tried
+# there too: installed, started and purged.
 test-debian12:
-	@scripts/test-clean-root bookworm
+	@scripts/test-clean-root bookworm $(wildcard dist/termwise_*.deb)
 test-debian13:
-	@scripts/test-clean-root trixie
+	@scripts/test-clean-root trixie $(wildcard dist/termwise_*.deb)
 
 run: build
 	@scripts/run-linux build/src/ui/qt/termwise build/termwise.png
