@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,80 +216,179 @@ TEST_F(Window, FollowsAChangeOfDpi) {
   }
 }
 
-// The description a screen reader gets for a window, through its
-// accessible object; empty when there is none.
-std::wstring accessibleDescription(HWND window) {
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                        __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&accessible)))) {
-    return L"<no accessible object>";
-  }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR description = nullptr;
-  std::wstring text;
-  if (accessible->get_accDescription(self, &description) == S_OK && description) {
-    text = description;
-  }
-  SysFreeString(description);
-  accessible->Release();
-  return text;
-}
+// Stands in for Windows' annotation service (Wine's keeps nothing): what
+// the window asks it to tell screen readers is recorded, per window and
+// property, and what it clears is forgotten. Registered for the
+// service's class, so that the window's CoCreateInstance gets it.
+class RecordingAnnotations final : public IAccPropServices, public IClassFactory {
+ public:
+  struct Key {
+    HWND window;
+    MSAAPROPID property;
+    bool operator<(const Key& other) const {
+      return window != other.window ? window < other.window
+                                    : std::memcmp(&property, &other.property, sizeof property) < 0;
+    }
+  };
+  std::map<Key, std::wstring> texts;
+  int setCalls = 0;
 
-// Whether this Windows gives back a description set through the
-// annotation service: Wine's service is a stub that keeps nothing.
-bool annotationsAreReadBack() {
-  const HWND probe = CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                     nullptr, instance(), nullptr);
-  IAccPropServices* services = nullptr;
-  bool readBack = false;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    readBack = SUCCEEDED(services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT),
-                                                  CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                                                  L"probe description")) &&
-               accessibleDescription(probe) == L"probe description";
-    services->Release();
+  // IUnknown: one object for the test's lifetime, so no counting.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IAccPropServices) {
+      *out = static_cast<IAccPropServices*>(this);
+    } else if (iid == IID_IClassFactory) {
+      *out = static_cast<IClassFactory*>(this);
+    } else {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    return S_OK;
   }
-  DestroyWindow(probe);
-  return readBack;
-}
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  // IClassFactory
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return QueryInterface(iid, out);
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+  // IAccPropServices: what the window uses is recorded; the rest is
+  // nothing it should call.
+  HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child,
+                                           MSAAPROPID property, LPCWSTR text) override {
+    ++setCalls;
+    if (object != static_cast<DWORD>(OBJID_CLIENT) || child != CHILDID_SELF) return E_INVALIDARG;
+    texts[{window, property}] = text;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD, DWORD, const MSAAPROPID* properties,
+                                           int count) override {
+    for (int i = 0; i < count; ++i) texts.erase({window, properties[i]});
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int,
+                                          IAccPropServer*, AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int,
+                                              IAccPropServer*, AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**,
+                                                      DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*,
+                                                        DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int,
+                                               IAccPropServer*, AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*,
+                                                         DWORD*) override {
+    return E_NOTIMPL;
+  }
+};
+
+// What a screen reader is told of each button.
+const struct {
+  int id;
+  const wchar_t* name;
+  std::wstring_view description;
+} kDescribedButtons[] = {
+    {IDC_CMDTYPE1, L"{4,6,...,14}",
+     L"Sum of an arithmetic sequence from its first, second and last items"},
+    {IDC_CMDTYPE2, L"{4,6,...,n}", L"Sum of the first n items of an arithmetic sequence"},
+    {IDC_CMDRULEMAKER, L"Tn=a+(n-1)d",
+     L"General term a+(n-1)d of an arithmetic sequence from its first three items"},
+};
 
 // A screen reader asks each button for its description, beside the
-// caption that names it.
+// caption that names it; once the window is gone, nothing of it is left
+// with the service.
 TEST(WindowForScreenReaders, DescribesEachButton) {
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-  if (!annotationsAreReadBack()) {
-    CoUninitialize();
-    GTEST_SKIP() << "this Windows keeps no annotated descriptions (Wine's IAccPropServices "
-                    "is a stub); a real Windows with a screen reader shows them";
-  }
+  RecordingAnnotations annotations;
+  DWORD cookie = 0;
+  ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices,
+                                              static_cast<IClassFactory*>(&annotations),
+                                              CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie)));
+  const auto& buttons = kDescribedButtons;
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
     ASSERT_NE(frmMain.handle(), nullptr);
     // The window describes its buttons once its first messages are through.
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    const struct {
-      int id;
-      const wchar_t* name;
-      const wchar_t* description;
-    } buttons[] = {
-        {IDC_CMDTYPE1, L"{4,6,...,14}",
-         L"Sum of an arithmetic sequence from its first, second and last items"},
-        {IDC_CMDTYPE2, L"{4,6,...,n}", L"Sum of the first n items of an arithmetic sequence"},
-        {IDC_CMDRULEMAKER, L"Tn=a+(n-1)d",
-         L"General term a+(n-1)d of an arithmetic sequence from its first three items"},
-    };
+    EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(buttons)))
+        << "one description a button";
+    EXPECT_EQ(annotations.texts.size(), std::size(buttons));
     for (const auto& button : buttons) {
-      EXPECT_EQ(accessibleDescription(GetDlgItem(frmMain.handle(), button.id)),
-                button.description)
-          << button.name;
+      const HWND handle = GetDlgItem(frmMain.handle(), button.id);
+      ASSERT_NE(handle, nullptr) << button.name;
+      const auto found = annotations.texts.find({handle, PROPID_ACC_DESCRIPTION});
+      EXPECT_TRUE(found != annotations.texts.end() && found->second == button.description)
+          << button.name << " is described as \""
+          << (found == annotations.texts.end() ? std::wstring(L"(nothing)") : found->second) << '"';
     }
   }
+  EXPECT_TRUE(annotations.texts.empty()) << "the window's descriptions are cleared when it goes";
+  CoRevokeClassObject(cookie);
+  CoUninitialize();
+}
+
+// Memory that runs out inside a message the window handles (here, while
+// it describes its buttons) fails that message alone: the window lives on
+// and works, and the program is not ended.
+TEST(WindowLife, AnAllocationFailingInAMessageLeavesTheWindow) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  RecordingAnnotations annotations;
+  DWORD cookie = 0;
+  ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices,
+                                              static_cast<IClassFactory*>(&annotations),
+                                              CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie)));
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    ASSERT_NE(frmMain.handle(), nullptr);
+    // The first description's text, as the window copies it.
+    termwise::testing::failNextAllocationOf(
+        (kDescribedButtons[0].description.size() + 1) * sizeof(char16_t));
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    EXPECT_TRUE(termwise::testing::allocationFailed()) << "the window's allocation was made to fail";
+    ASSERT_TRUE(IsWindow(frmMain.handle())) << "the window lives on";
+    EXPECT_NE(GetDlgItem(frmMain.handle(), IDC_CMDTYPE1), nullptr);
+    MINMAXINFO limits{};
+    SendMessageW(frmMain.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_GT(limits.ptMinTrackSize.x, 0) << "and answers its messages";
+  }
+  CoRevokeClassObject(cookie);
   CoUninitialize();
 }
 

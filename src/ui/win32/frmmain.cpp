@@ -82,10 +82,15 @@ IAccPropServices* describeButtons(const std::array<HWND, N>& buttons) {
                               IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
     return nullptr;
   }
-  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    const std::u16string description(kButtons[i].description);
-    services->SetHwndPropStr(buttons[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             PROPID_ACC_DESCRIPTION, wide(description));
+  try {
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+      const std::u16string description(kButtons[i].description);
+      services->SetHwndPropStr(buttons[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               PROPID_ACC_DESCRIPTION, wide(description));
+    }
+  } catch (...) {
+    services->Release();
+    throw;
   }
   return services;
 }
