@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands/commands.h"
@@ -229,35 +230,52 @@ class Inputs {
   std::mt19937_64 random_;
 };
 
-TEST(CommandsProperty, OneMessageAfterThreePromptsAndExactSums) {
-  struct Subject {
-    const char* name;
-    Command command;
-    std::u16string (*reference)(std::int64_t, std::int64_t, std::int64_t);
-  };
-  const Subject subjects[] = {
-      {"rule", commands::cmdRuleMaker, reference::rule},
-      {"sum to last item", commands::cmdType1, reference::sumToLastItem},
-      {"sum of first items", commands::cmdType2, reference::sumOfFirstItems},
-  };
-  Inputs inputs(20261218);
-  for (const auto& subject : subjects) {
-    for (int run = 0; run < 200000; ++run) {
-      std::int64_t values[3] = {inputs.next(), inputs.next(), inputs.next()};
-      std::vector<Answer> answers;
-      for (auto& value : values) answers.push_back(inputs.answerFor(value));
-      ScriptedDialogs dialogs(answers);
-      subject.command(dialogs, u".");
-      ASSERT_EQ(dialogs.prompts.size(), 3u) << subject.name;
-      ASSERT_EQ(dialogs.messages.size(), 1u) << subject.name;
-      ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
-      ASSERT_EQ(narrow(dialogs.messages[0]),
-                narrow(subject.reference(values[0], values[1], values[2])))
-          << subject.name << " with " << values[0] << ", " << values[1]
-          << ", " << values[2];
-    }
+struct Subject {
+  const char* name;
+  Command command;
+  std::u16string (*reference)(std::int64_t, std::int64_t, std::int64_t);
+};
+const Subject kSubjects[] = {
+    {"rule", commands::cmdRuleMaker, reference::rule},
+    {"sum to last item", commands::cmdType1, reference::sumToLastItem},
+    {"sum of first items", commands::cmdType2, reference::sumOfFirstItems},
+};
+
+// 200,000 random conversations for each command, in shards of their own
+// (each with its own seed) so that they run side by side.
+constexpr int kConversationShards = 4;
+
+class CommandsProperty : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(CommandsProperty, OneMessageAfterThreePromptsAndExactSums) {
+  const auto [which, shard] = GetParam();
+  const Subject& subject = kSubjects[which];
+  Inputs inputs(20261218 + static_cast<std::uint64_t>(which * kConversationShards + shard));
+  for (int run = 0; run < 200000 / kConversationShards; ++run) {
+    std::int64_t values[3] = {inputs.next(), inputs.next(), inputs.next()};
+    std::vector<Answer> answers;
+    for (auto& value : values) answers.push_back(inputs.answerFor(value));
+    ScriptedDialogs dialogs(answers);
+    subject.command(dialogs, u".");
+    ASSERT_EQ(dialogs.prompts.size(), 3u) << subject.name;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << subject.name;
+    ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
+    ASSERT_EQ(narrow(dialogs.messages[0]),
+              narrow(subject.reference(values[0], values[1], values[2])))
+        << subject.name << " with " << values[0] << ", " << values[1] << ", " << values[2];
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shards, CommandsProperty,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSubjects))),
+                       ::testing::Range(0, kConversationShards)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+      const std::string name = kSubjects[std::get<0>(info.param)].name;
+      std::string id;
+      for (char c : name) id += c == ' ' ? '_' : c;
+      return id + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace termwise

@@ -211,13 +211,18 @@ TEST(TextToInt32, VeryLongTextsAreReadToTheEnd) {
 }
 
 // Random short texts over the characters that matter, against the
-// reference reader.
-TEST(TextToInt32, AgreesWithTheReferenceOnRandomTexts) {
+// reference reader: 300,000 for each separator, in shards of their own
+// (each with its own seed) so that they run side by side.
+constexpr int kTextShards = 6;
+
+class TextToInt32Random : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextToInt32Random, AgreesWithTheReference) {
   const std::u16string alphabet =
       u"0123456789012345678955555000.,+- \t\u00A0\u3000\r\n\u2028\u200Bex\u0661";
-  std::mt19937 random(1218);
+  std::mt19937 random(1218 + GetParam());
   for (const std::u16string separator : {u".", u","}) {
-    for (int run = 0; run < 300000; ++run) {
+    for (int run = 0; run < 300000 / kTextShards; ++run) {
       std::u16string text;
       const int length = static_cast<int>(random() % 14);
       for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
@@ -230,6 +235,8 @@ TEST(TextToInt32, AgreesWithTheReferenceOnRandomTexts) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, TextToInt32Random, ::testing::Range(0, kTextShards));
 
 TEST(Int32ToText, Table) {
   const struct {
