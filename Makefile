@@ -47,8 +47,13 @@ package: deps
 	  cmake --workflow --preset windows-x86-release)
 	@ls -l dist
 
-# Every tree's tests; `make -j test` runs the trees' tests side by side.
-test: $(TREES:%=test-%)
+# Every tree's tests, the trees side by side (each tree's output comes out
+# whole once it is done); under `make -jN test`, within those N jobs.
+test:
+	@case " $(MAKEFLAGS) " in \
+	  *" -j"*) $(MAKE) $(TREES:%=test-%) ;; \
+	  *) $(MAKE) -j $(words $(TREES)) $(TREES:%=test-%) ;; \
+	esac
 $(TREES:%=test-%): test-%: tree-%
 	@ctest --preset $* -j $(JOBS)
 # The release checks run the Windows build's test driver.
