@@ -1,8 +1,12 @@
-# Usage: cmake -DVERSION=1.00 -DSOURCE_DIR=DIR -P check-version.cmake
+# Usage: cmake -DVERSION=1.00 -DSOURCE_DIR=DIR [-DEXPECT_STALE=ON] -P check-version.cmake
 # The files that must name the version by hand (the Debian changelog's
 # newest entry, the AppStream metadata's newest release, the README's file
 # names) name the project's version, so that a new version is never
 # shipped with an old number somewhere.
+#
+# With EXPECT_STALE the roles swap, to show that the check can fail: run
+# against a version that no file names, it passes only when it fails and
+# names every one of those files.
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(problems "")
 
@@ -34,6 +38,18 @@ foreach(name IN LISTS named)
   endif()
 endforeach()
 
+set(hand_written packaging/debian/changelog io.termwise.Termwise.metainfo.xml README.md)
+if(EXPECT_STALE)
+  list(JOIN problems "\n" text)
+  foreach(file IN LISTS hand_written)
+    string(FIND "${text}" "${file}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "Against version ${VERSION}, the check did not find ${file} stale:\n${text}")
+    endif()
+  endforeach()
+  message(STATUS "against version ${VERSION} the check fails, as it should:\n${text}")
+  return()
+endif()
 if(problems)
   list(JOIN problems "\n" text)
   message(FATAL_ERROR "The version is ${VERSION} (project() in CMakeLists.txt), but:\n${text}")

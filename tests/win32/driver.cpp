@@ -376,6 +376,25 @@ std::wstring versionString(const std::vector<BYTE>& info, const wchar_t* name) {
   return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
+// The shown version, TERMWISE_VERSION_TEXT ("1.00", "1.01.2"), read as
+// its numbers: the major, the minor in two digits, and the patch if any.
+struct ShownVersion {
+  DWORD major = 0, minor = 0, patch = 0;
+};
+ShownVersion shownVersion() {
+  const std::wstring text = TERMWISE_VERSION_TEXT;
+  DWORD parts[3] = {};
+  std::size_t count = 0;
+  std::size_t from = 0;
+  while (count < 3) {
+    const std::size_t dot = text.find(L'.', from);
+    parts[count++] = static_cast<DWORD>(std::stoul(text.substr(from, dot - from)));
+    if (dot == std::wstring::npos) break;
+    from = dot + 1;
+  }
+  return {parts[0], parts[1], parts[2]};
+}
+
 TEST(VersionRecord, NamesTheProgramAndItsVersion) {
   const std::wstring& exe = termwiseExe();
   DWORD ignored = 0;
@@ -387,8 +406,11 @@ TEST(VersionRecord, NamesTheProgramAndItsVersion) {
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
               fixed);
-  constexpr DWORD kHigh = TERMWISE_VERSION_MAJOR << 16 | TERMWISE_VERSION_MINOR;
-  constexpr DWORD kLow = TERMWISE_VERSION_PATCH << 16;
+  // The fixed numbers are the shown version's: "1.00" is 1.0.0.0, "1.01.2"
+  // is 1.1.2.0.
+  const ShownVersion shown = shownVersion();
+  const DWORD kHigh = shown.major << 16 | shown.minor;
+  const DWORD kLow = shown.patch << 16;
   EXPECT_EQ(fixed->dwFileVersionMS, kHigh);
   EXPECT_EQ(fixed->dwFileVersionLS, kLow);
   EXPECT_EQ(fixed->dwProductVersionMS, kHigh);
@@ -477,7 +499,6 @@ TEST_F(Resources, Manifest) {
   const char* wanted[][2] = {
       {"name=\"Microsoft.Windows.Common-Controls\"", "common controls"},
       {"version=\"6.0.0.0\"", "common controls 6"},
-      {"version=\"" TERMWISE_VERSION_QUAD "\"", "the program's own version"},
       {"processorArchitecture=\"" TERMWISE_MANIFEST_ARCH "\"", "this build's architecture"},
       {"PerMonitorV2, PerMonitor", "per-monitor dpi awareness, v2 first"},
       {">true/pm<", "dpi awareness for Windows 7 to 8.1"},
@@ -490,6 +511,16 @@ TEST_F(Resources, Manifest) {
   for (const auto& [needle, what] : wanted) {
     EXPECT_NE(text.find(needle), std::string::npos) << what << ": " << needle;
   }
+  // The program's own identity: four numbers, the shown version's and a 0.
+  const std::string identity = "name=\"Termwise\" version=\"";
+  const std::size_t at = text.find(identity);
+  ASSERT_NE(at, std::string::npos) << "the program's assembly identity";
+  const std::size_t from = at + identity.size();
+  const std::string version = text.substr(from, text.find('"', from) - from);
+  const ShownVersion shown = shownVersion();
+  EXPECT_EQ(version, std::to_string(shown.major) + "." + std::to_string(shown.minor) + "." +
+                         std::to_string(shown.patch) + ".0")
+      << "the manifest's version has four parts, the shown version's";
 }
 
 // --- The window ---
