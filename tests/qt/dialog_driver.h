@@ -9,13 +9,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVariant>
 #include <QtTest>
 
 #include "frmmain.h"
+#include "informationbox.h"
 
 #include <functional>
 #include <memory>
@@ -65,7 +66,7 @@ struct SeenDialog {
   QString spoken;         // the text as a screen reader gets it
   QString spokenTitle;    // the dialog's name as a screen reader gets it
   QString spokenIcon;     // messages: the icon's name as a screen reader gets it
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool informationIcon = false;  // messages: the system's information icon
   int buttons = 0;  // the standard buttons' flags
   QWidget* focus = nullptr;  // the widget with the focus when it showed
   QSize size;
@@ -78,7 +79,7 @@ class DialogDriver {
  public:
   // What to do with a message box instead of clicking its OK; it must end
   // with the box dismissed.
-  using MessageAction = std::function<void(QMessageBox*)>;
+  using MessageAction = std::function<void(InformationBox*)>;
 
   explicit DialogDriver(QList<Reply> replies, MessageAction onMessage = {})
       : replies_(std::move(replies)), onMessage_(std::move(onMessage)) {
@@ -140,21 +141,23 @@ class DialogDriver {
       entry.buttons = int(buttons->standardButtons());
       seen.append(entry);
       answer(prompt, buttons, seen.last());
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    } else if (auto* box = qobject_cast<InformationBox*>(modal)) {
       entry.text = box->text();
       entry.spoken = spokenLabel(modal, entry.text);
-      if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(icon)) {
-          entry.spokenIcon = node->text(QAccessible::Name);
-        }
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box->iconLabel())) {
+        entry.spokenIcon = node->text(QAccessible::Name);
       }
-      entry.icon = box->icon();
-      entry.buttons = int(box->standardButtons());
+      const QPixmap shown = box->iconLabel()->pixmap();
+      const QPixmap information =
+          box->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
+              .pixmap(shown.deviceIndependentSize().toSize());
+      entry.informationIcon = !shown.isNull() && shown.toImage() == information.toImage();
+      entry.buttons = int(box->buttons()->standardButtons());
       seen.append(entry);
       if (onMessage_) {
         onMessage_(box);
       } else {
-        box->button(QMessageBox::Ok)->click();
+        box->okButton()->click();
       }
     } else {
       seen.append(entry);

@@ -178,9 +178,9 @@ class tst_Commands : public QObject {
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.spoken, message);
     QCOMPARE(shown.spokenTitle, QString("Termwise"));
-    QCOMPARE(shown.icon, QMessageBox::Information);
+    QVERIFY(shown.informationIcon);
     QCOMPARE(shown.spokenIcon, QString("Information"));
-    QCOMPARE(shown.buttons, int(QMessageBox::Ok));
+    QCOMPARE(shown.buttons, int(QDialogButtonBox::Ok));
     QVERIFY(shown.modal);
     QCOMPARE(shown.parent, window_.get());
   }

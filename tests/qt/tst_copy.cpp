@@ -1,6 +1,8 @@
 // The answer can be copied: in the message box, the platform's Copy key
 // puts the message on the clipboard exactly as shown, or the part of it
-// that is selected; the keys that dismiss the box still do.
+// selected with the mouse; the keys that dismiss the box still do, also
+// after a click into the text. Everything here is done with the keys and
+// the mouse, where a user presses and clicks.
 #include <QClipboard>
 #include <QLabel>
 #include <QtTest>
@@ -12,13 +14,16 @@ Q_DECLARE_METATYPE(QList<Reply>)
 
 namespace {
 
-QLabel* messageLabel(QMessageBox* box) {
-  return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-}
-
 // Presses a key where the user's key presses go: the focused widget.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// A click into the middle of the message's text, selecting nothing.
+void clickIntoTheText(InformationBox* box) {
+  QLabel* text = box->textLabel();
+  QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(text->width() / 2, text->height() / 2));
 }
 
 }  // namespace
@@ -34,85 +39,117 @@ class tst_Copy : public QObject {
   }
   void cleanup() { window_.reset(); }
 
+  // Ctrl+C with nothing selected copies the whole message, whether or not
+  // the text was clicked first.
   void copyTakesTheWholeMessage_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<Reply>>("replies");
     QTest::addColumn<QString>("message");
-    QTest::newRow("sum to last item")
-        << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << "The sum is = 54";
-    QTest::newRow("sum of first items")
-        << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << "The sum = 5 = 40";
-    QTest::newRow("rule")
-        << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")}
-        << "The rule is: 10+(n-1)-3";
-    QTest::newRow("out of range")
-        << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
-        << "The sum can't be worked out: the numbers are out of range";
+    QTest::addColumn<bool>("clickFirst");
+    for (const bool click : {false, true}) {
+      const char* how = click ? ", after a click into the text" : "";
+      QTest::addRow("sum to last item%s", how)
+          << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << "The sum is = 54"
+          << click;
+      QTest::addRow("sum of first items%s", how)
+          << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << "The sum = 5 = 40"
+          << click;
+      QTest::addRow("rule%s", how)
+          << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")}
+          << "The rule is: 10+(n-1)-3" << click;
+      QTest::addRow("out of range%s", how)
+          << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
+          << "The sum can't be worked out: the numbers are out of range" << click;
+    }
   }
   void copyTakesTheWholeMessage() {
     QFETCH(QString, button);
     QFETCH(QList<Reply>, replies);
     QFETCH(QString, message);
+    QFETCH(bool, clickFirst);
     QString copied;
-    QPointer<QMessageBox> shown;
-    DialogDriver driver(replies, [&](QMessageBox* box) {
+    QPointer<InformationBox> shown;
+    DialogDriver driver(replies, [&](InformationBox* box) {
       shown = box;
-      QTRY_COMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      if (clickFirst) clickIntoTheText(box);
+      QCOMPARE(QApplication::focusWidget(), box->okButton());
       press(Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
       QVERIFY(box->isVisible());  // copying leaves the box up
       press(Qt::Key_Return);
     });
-    window_->findChild<QPushButton*>(button)->click();
+    QTest::mouseClick(window_->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QCOMPARE(copied, message);
     QVERIFY2(!shown, "Enter did not dismiss the message");
   }
 
-  // A part selected with the keyboard or the mouse is what Copy takes.
-  void copyTakesTheSelection() {
-    QString byKeyboard, byMouse, mouseSelection;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](QMessageBox* box) {
-      QLabel* label = messageLabel(box);
-      QVERIFY(label);
-      QTRY_COMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
-      // "The sum is = 54": Tab reaches the text, where Shift and the arrows
-      // select the last two characters.
-      label->setFocus(Qt::TabFocusReason);
-      press(Qt::Key_End);
-      press(Qt::Key_Left, Qt::ShiftModifier);
-      press(Qt::Key_Left, Qt::ShiftModifier);
+  // A part selected with the mouse is what Copy takes; the focus stays on
+  // OK meanwhile.
+  void copyTakesTheMouseSelection() {
+    QString selected, copied;
+    bool okKeptTheFocus = false;
+    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      selected = dragOverFirstHalf(box->textLabel());
+      okKeptTheFocus = QApplication::focusWidget() == box->okButton();
       press(Qt::Key_C, Qt::ControlModifier);
-      byKeyboard = QGuiApplication::clipboard()->text();
-      mouseSelection = dragOverFirstHalf(label);
-      press(Qt::Key_C, Qt::ControlModifier);
-      byMouse = QGuiApplication::clipboard()->text();
+      copied = QGuiApplication::clipboard()->text();
       press(Qt::Key_Escape);
     });
-    window_->cmdType1()->click();
+    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(byKeyboard, QString("54"));
-    QVERIFY2(!mouseSelection.isEmpty() && mouseSelection.size() < 15 &&
-                 QString("The sum is = 54").startsWith(mouseSelection),
-             qPrintable("the drag selected \"" + mouseSelection + "\""));
-    QCOMPARE(byMouse, mouseSelection);
+    QVERIFY2(!selected.isEmpty() && selected.size() < 15 &&
+                 QString("The sum is = 54").startsWith(selected),
+             qPrintable("the drag selected \"" + selected + "\""));
+    QCOMPARE(copied, selected);
+    QVERIFY2(okKeptTheFocus, "the drag took the focus from OK");
   }
 
+  // Tab never takes the focus into the text: there is nothing there to do
+  // with the keyboard.
+  void tabStaysOnTheButtons() {
+    QStringList focused;  // what had the focus after each Tab
+    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        focused.append(focus == box->okButton() ? "OK"
+                       : focus                  ? focus->metaObject()->className()
+                                                : "nothing");
+      }
+      press(Qt::Key_Space);
+    });
+    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
+    QCOMPARE(driver.seen.size(), 4);
+    QCOMPARE(focused, QStringList({"OK", "OK", "OK"}));
+  }
+
+  // Enter, Escape and Space close the box, also after a click into the
+  // text or a selection made there.
   void dismissedAsBefore_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("enter") << int(Qt::Key_Return);
-    QTest::newRow("escape") << int(Qt::Key_Escape);
-    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::addColumn<QString>("before");
+    for (const char* before : {"nothing", "click", "drag"}) {
+      QTest::addRow("enter after %s", before) << int(Qt::Key_Return) << before;
+      QTest::addRow("escape after %s", before) << int(Qt::Key_Escape) << before;
+      QTest::addRow("space after %s", before) << int(Qt::Key_Space) << before;
+    }
   }
   void dismissedAsBefore() {
     QFETCH(int, key);
-    QPointer<QMessageBox> shown;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](QMessageBox* box) {
+    QFETCH(QString, before);
+    QPointer<InformationBox> shown;
+    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
       shown = box;
-      QTRY_COMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      if (before == "click") clickIntoTheText(box);
+      if (before == "drag") dragOverFirstHalf(box->textLabel());
       press(Qt::Key(key));
     });
-    window_->cmdType1()->click();
+    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QVERIFY(!shown);
     QVERIFY(!QApplication::activeModalWidget());

@@ -41,15 +41,13 @@ class tst_X11Clipboard : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString clipboard, primary, selected;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](QMessageBox* box) {
+    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
       QTRY_VERIFY(box->isActiveWindow());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
       clipboard = readFromOutside("clipboard");
-      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      QVERIFY(label);
-      selected = dragOverFirstHalf(label);
+      selected = dragOverFirstHalf(box->textLabel());
       primary = readFromOutside("primary");
-      box->button(QMessageBox::Ok)->click();
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
     window.cmdType1()->click();
     QCOMPARE(driver.seen.size(), 4);

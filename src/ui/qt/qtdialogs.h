@@ -1,5 +1,5 @@
-// The command dialogs as Qt's standard input dialog and message box, both
-// modal to their parent window.
+// The command dialogs as Qt's standard input dialog and the program's
+// information box, both modal to their parent window.
 #pragma once
 
 #include <QString>
