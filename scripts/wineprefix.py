@@ -178,6 +178,20 @@ class Prefix:
                 if any(name.startswith(family + " ") for family in families):
                     self.reg("delete", key, "/v", name, "/f")
 
+    def add_fonts(self, files):
+        """Installs font files in this prefix alone, as Windows has them:
+        in its Fonts folder, each listed in the registry by its family."""
+        fonts = self.path / "drive_c" / "windows" / "Fonts"
+        fonts.mkdir(parents=True, exist_ok=True)
+        for file in map(Path, files):
+            shutil.copy(file, fonts / file.name)
+            family = subprocess.run(["fc-scan", "--format", "%{fullname[0]}", str(file)],
+                                    capture_output=True, text=True, check=True).stdout
+            if not family:
+                raise RuntimeError(f"{file} is not a font that fontconfig can read")
+            self.reg("add", r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts", "/v",
+                     f"{family} (TrueType)", "/t", "REG_SZ", "/d", file.name, "/f")
+
     def keep_server(self):
         """Keeps one wineserver running for everything started from now on
         (until stop), so that no start pays for starting the server."""
