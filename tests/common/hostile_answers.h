@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "expected.h"
+
 namespace termwise::testing {
 
 // The longest answer either prompt's field takes.
@@ -55,15 +57,7 @@ inline std::vector<HostileAnswer> hostileAnswers() {
 
 // The message of {4,6,...,n} for a count of n.
 inline std::u16string sumOfFirstItemsMessage(int n) {
-  std::u16string message = u"The sum = ";
-  const auto append = [&message](long long value) {
-    const std::string digits = std::to_string(value);
-    message.append(digits.begin(), digits.end());
-  };
-  append(n);
-  message += u" = ";
-  append(static_cast<long long>(n) * (n + 3));
-  return message;
+  return expected::sumOfFirstItemsMessage(n, static_cast<long long>(n) * (n + 3));
 }
 
 }  // namespace termwise::testing

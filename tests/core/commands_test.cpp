@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "expected.h"
 #include "runtime/numeric.h"
 #include "reference.h"
 #include "scripted_dialogs.h"
@@ -23,15 +24,16 @@ using testing::ScriptedDialogs;
 
 using Command = void (*)(Dialogs&, std::u16string_view);
 
-const std::u16string kFirst = u"Type first item in the sequence";
-const std::u16string kSecond = u"Type second item in the sequence";
-const std::u16string kThird = u"Type third item in the sequence";
-const std::u16string kLast = u"Type last item in the sequence";
-const std::u16string kIndex = u"Type last item index in the sequence";
-const std::u16string kOutOfRange =
-    u"The sum can't be worked out: the numbers are out of range";
-const std::u16string kEqualItems =
-    u"The sum can't be worked out: the first and second items are equal";
+using expected::ruleMessage;
+using expected::sumOfFirstItemsMessage;
+using expected::sumToLastItemMessage;
+const std::u16string kNotAS(expected::kNotArithmetic);
+const std::u16string kOutOfRange(expected::kOutOfRange);
+const std::u16string kEqualItems(expected::kEqualItems);
+
+std::vector<std::u16string> promptsOf(const expected::Button& button) {
+  return {std::begin(button.prompts), std::end(button.prompts)};
+}
 
 struct CommandCase {
   const char* name;
@@ -60,53 +62,50 @@ void checkConversations(Command command,
 }
 
 TEST(RuleCommand, Conversations) {
-  const std::u16string rule = u"The rule is: ";
-  const std::u16string notAS = u"Sequence is not A.S.";
   checkConversations(
-      commands::cmdRuleMaker, {kFirst, kSecond, kThird},
+      commands::cmdRuleMaker, promptsOf(expected::kRuleMaker),
       {
-          {"rising", {u"4", u"6", u"8"}, rule + u"4+(n-1)2"},
-          {"falling", {u"10", u"7", u"4"}, rule + u"10+(n-1)-3"},
-          {"negative start", {u"-3", u"-1", u"1"}, rule + u"-3+(n-1)2"},
-          {"constant", {u"5", u"5", u"5"}, rule + u"5+(n-1)0"},
-          {"not arithmetic", {u"1", u"2", u"4"}, notAS},
-          {"all cancelled", {kCancel, kCancel, kCancel}, rule + u"0+(n-1)0"},
-          {"untouched prompts", {u"", u"", u""}, rule + u"0+(n-1)0"},
-          {"letters count as 0", {u"abc", u"2", u"4"}, rule + u"0+(n-1)2"},
-          {"fractions rounded", {u"2.5", u"3.5", u"5"}, notAS},
-          {"blanks around", {u" 1 ", u"\t2", u"3 "}, rule + u"1+(n-1)1"},
+          {"rising", {u"4", u"6", u"8"}, ruleMessage(4, 2)},
+          {"falling", {u"10", u"7", u"4"}, ruleMessage(10, -3)},
+          {"negative start", {u"-3", u"-1", u"1"}, ruleMessage(-3, 2)},
+          {"constant", {u"5", u"5", u"5"}, ruleMessage(5, 0)},
+          {"not arithmetic", {u"1", u"2", u"4"}, kNotAS},
+          {"all cancelled", {kCancel, kCancel, kCancel}, ruleMessage(0, 0)},
+          {"untouched prompts", {u"", u"", u""}, ruleMessage(0, 0)},
+          {"letters count as 0", {u"abc", u"2", u"4"}, ruleMessage(0, 2)},
+          {"fractions rounded", {u"2.5", u"3.5", u"5"}, kNotAS},
+          {"blanks around", {u" 1 ", u"\t2", u"3 "}, ruleMessage(1, 1)},
           {"out of range answer", {u"2147483648", u"1", u"2"},
-           rule + u"0+(n-1)1"},
+           ruleMessage(0, 1)},
           {"widest difference", {u"-2147483647", u"0", u"2147483647"},
-           rule + u"-2147483647+(n-1)2147483647"},
+           ruleMessage(-2147483647, 2147483647)},
           {"first difference overflows",
-           {u"-2147483648", u"2147483647", u"2147483647"}, notAS},
+           {u"-2147483648", u"2147483647", u"2147483647"}, kNotAS},
           {"second difference overflows",
-           {u"0", u"-2147483648", u"2147483647"}, notAS},
+           {u"0", u"-2147483648", u"2147483647"}, kNotAS},
           {"both differences overflow",
-           {u"-2147483648", u"2147483647", u"-2147483648"}, notAS},
+           {u"-2147483648", u"2147483647", u"-2147483648"}, kNotAS},
           {"most negative difference",
-           {u"2147483647", u"-1", u"-2147483649"}, notAS},
+           {u"2147483647", u"-1", u"-2147483649"}, kNotAS},
       });
 }
 
 TEST(SumToLastItem, Conversations) {
-  const std::u16string sum = u"The sum is = ";
   checkConversations(
-      commands::cmdType1, {kFirst, kSecond, kLast},
+      commands::cmdType1, promptsOf(expected::kType1),
       {
-          {"on the sequence", {u"4", u"6", u"14"}, sum + u"54"},
-          {"count 6.5 rounds to 6", {u"4", u"6", u"15"}, sum + u"54"},
-          {"count 7.5 rounds to 8", {u"4", u"6", u"17"}, sum + u"88"},
-          {"falling", {u"14", u"12", u"4"}, sum + u"54"},
-          {"falling below zero", {u"5", u"2", u"-7"}, sum + u"-5"},
-          {"count 0.5 rounds to 0", {u"4", u"6", u"3"}, sum + u"0"},
-          {"negative count", {u"4", u"6", u"0"}, sum + u"-2"},
-          {"fractions rounded", {u"2.5", u"3.5", u"10"}, sum + u"30"},
-          {"one item", {u"7", u"9", u"7"}, sum + u"7"},
-          {"largest sum", {u"1", u"2", u"65535"}, sum + u"2147450880"},
+          {"on the sequence", {u"4", u"6", u"14"}, sumToLastItemMessage(54)},
+          {"count 6.5 rounds to 6", {u"4", u"6", u"15"}, sumToLastItemMessage(54)},
+          {"count 7.5 rounds to 8", {u"4", u"6", u"17"}, sumToLastItemMessage(88)},
+          {"falling", {u"14", u"12", u"4"}, sumToLastItemMessage(54)},
+          {"falling below zero", {u"5", u"2", u"-7"}, sumToLastItemMessage(-5)},
+          {"count 0.5 rounds to 0", {u"4", u"6", u"3"}, sumToLastItemMessage(0)},
+          {"negative count", {u"4", u"6", u"0"}, sumToLastItemMessage(-2)},
+          {"fractions rounded", {u"2.5", u"3.5", u"10"}, sumToLastItemMessage(30)},
+          {"one item", {u"7", u"9", u"7"}, sumToLastItemMessage(7)},
+          {"largest sum", {u"1", u"2", u"65535"}, sumToLastItemMessage(2147450880)},
           {"largest one-item sum", {u"1073741823", u"1073741822",
-                                    u"1073741823"}, sum + u"1073741823"},
+                                    u"1073741823"}, sumToLastItemMessage(1073741823)},
           // Equal first and second items leave the count undefined.
           {"equal items", {u"3", u"3", u"9"}, kEqualItems},
           {"all cancelled", {kCancel, kCancel, kCancel}, kEqualItems},
@@ -126,20 +125,19 @@ TEST(SumToLastItem, Conversations) {
 }
 
 TEST(SumOfFirstItems, Conversations) {
-  const std::u16string sum = u"The sum = ";
   checkConversations(
-      commands::cmdType2, {kFirst, kSecond, kIndex},
+      commands::cmdType2, promptsOf(expected::kType2),
       {
-          {"five items", {u"4", u"6", u"5"}, sum + u"5 = 40"},
-          {"three items", {u"1", u"2", u"3"}, sum + u"3 = 6"},
-          {"equal items", {u"7", u"7", u"3"}, sum + u"3 = 21"},
-          {"no items", {u"4", u"6", u"0"}, sum + u"0 = 0"},
-          {"negative count", {u"4", u"6", u"-1"}, sum + u"-1 = -2"},
-          {"fractions rounded", {u"2.5", u"3.5", u"4"}, sum + u"4 = 20"},
-          {"all cancelled", {kCancel, kCancel, kCancel}, sum + u"0 = 0"},
+          {"five items", {u"4", u"6", u"5"}, sumOfFirstItemsMessage(5, 40)},
+          {"three items", {u"1", u"2", u"3"}, sumOfFirstItemsMessage(3, 6)},
+          {"equal items", {u"7", u"7", u"3"}, sumOfFirstItemsMessage(3, 21)},
+          {"no items", {u"4", u"6", u"0"}, sumOfFirstItemsMessage(0, 0)},
+          {"negative count", {u"4", u"6", u"-1"}, sumOfFirstItemsMessage(-1, -2)},
+          {"fractions rounded", {u"2.5", u"3.5", u"4"}, sumOfFirstItemsMessage(4, 20)},
+          {"all cancelled", {kCancel, kCancel, kCancel}, sumOfFirstItemsMessage(0, 0)},
           {"count fraction rounds to even", {u"1", u"2", u"2.5"},
-           sum + u"2 = 3"},
-          {"largest sum", {u"1", u"2", u"65535"}, sum + u"65535 = 2147450880"},
+           sumOfFirstItemsMessage(2, 3)},
+          {"largest sum", {u"1", u"2", u"65535"}, sumOfFirstItemsMessage(65535, 2147450880)},
           {"count minus one overflows", {u"4", u"6", u"-2147483648"},
            kOutOfRange},
           {"sum too large", {u"1", u"2", u"100000"}, kOutOfRange},
@@ -153,12 +151,12 @@ TEST(SumOfFirstItems, Conversations) {
 }
 
 TEST(SumOfFirstItems, ReadsTheLocalesSeparator) {
-  checkConversations(commands::cmdType2, {kFirst, kSecond, kIndex},
+  checkConversations(commands::cmdType2, promptsOf(expected::kType2),
                      {
                          {"comma fractions", {u"2,5", u"3,5", u"4"},
-                          u"The sum = 4 = 20"},
+                          sumOfFirstItemsMessage(4, 20)},
                          {"a point is not a number here", {u"2.5", u"4", u"3"},
-                          u"The sum = 3 = 12"},
+                          sumOfFirstItemsMessage(3, 12)},
                      },
                      u",");
 }

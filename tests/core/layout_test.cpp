@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "expected.h"
 #include "layout.h"
+#include "scripted_dialogs.h"
 
 namespace termwise {
 namespace {
@@ -36,6 +40,31 @@ TEST(TwipsToPixels, RoundsToTheNearestPixelHalvesUp) {
     EXPECT_EQ(twipsToPixels(c.twips, c.dpi), c.pixels)
         << c.twips << " twips at " << c.dpi << " dpi";
   }
+}
+
+// The window's table of buttons is the one users are told of: the same
+// buttons in the same order, each with its caption, its description and
+// its command's prompts. A new row in the window's table starts failing
+// here until tests/common/expected.h has it too.
+TEST(Buttons, AreTheOnesDescribed) {
+  ASSERT_EQ(std::size(layout::kButtons), expected::kButtonCount)
+      << "the window's buttons and tests/common/expected.h's differ in number";
+  for (std::size_t i = 0; i < expected::kButtonCount; ++i) {
+    const layout::Button& shown = layout::kButtons[i];
+    const expected::Button& described = expected::kButtons[i];
+    SCOPED_TRACE(described.name);
+    EXPECT_EQ(std::string(shown.name), described.name);
+    EXPECT_EQ(testing::narrow(shown.caption), testing::narrow(described.caption));
+    EXPECT_EQ(testing::narrow(shown.description), testing::narrow(described.description));
+    testing::ScriptedDialogs dialogs({testing::kCancel, testing::kCancel, testing::kCancel});
+    shown.run(dialogs, u".");
+    ASSERT_EQ(dialogs.prompts.size(), 3u);
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(testing::narrow(dialogs.prompts[p]), testing::narrow(described.prompts[p]))
+          << "prompt " << p + 1;
+    }
+  }
+  EXPECT_EQ(testing::narrow(layout::kCaption), testing::narrow(expected::kWindowCaption));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "expected.h"
+
 namespace termwise::reference {
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -16,15 +18,9 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
 inline bool fits(std::int64_t v) { return v >= kMin && v <= kMax; }
 
-inline std::u16string text(std::int64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-inline const std::u16string kOutOfRange =
-    u"The sum can't be worked out: the numbers are out of range";
-inline const std::u16string kEqualItems =
-    u"The sum can't be worked out: the first and second items are equal";
+using expected::text;
+inline const std::u16string kOutOfRange(expected::kOutOfRange);
+inline const std::u16string kEqualItems(expected::kEqualItems);
 
 // A typed answer read the simple way: trim, take a sign, split at the
 // separator, and decide the rounding by comparing the fraction's digits
@@ -109,8 +105,8 @@ inline std::optional<std::int64_t> sum(std::int64_t a, std::int64_t d, std::int6
 // The message each command shows for the three values it read.
 inline std::u16string rule(std::int64_t a, std::int64_t b, std::int64_t c) {
   const std::int64_t d = b - a;
-  if (d != c - b || !fits(d)) return u"Sequence is not A.S.";
-  return u"The rule is: " + text(a) + u"+(n-1)" + text(d);
+  if (d != c - b || !fits(d)) return std::u16string(expected::kNotArithmetic);
+  return expected::ruleMessage(a, d);
 }
 
 inline std::u16string sumToLastItem(std::int64_t a, std::int64_t b, std::int64_t l) {
@@ -121,7 +117,7 @@ inline std::u16string sumToLastItem(std::int64_t a, std::int64_t b, std::int64_t
   if (!fits(n)) return kOutOfRange;
   const auto s = sum(a, d, n);
   if (!s) return kOutOfRange;
-  return u"The sum is = " + text(*s);
+  return expected::sumToLastItemMessage(*s);
 }
 
 inline std::u16string sumOfFirstItems(std::int64_t a, std::int64_t b, std::int64_t n) {
@@ -129,7 +125,7 @@ inline std::u16string sumOfFirstItems(std::int64_t a, std::int64_t b, std::int64
   if (!fits(d)) return kOutOfRange;
   const auto s = sum(a, d, n);
   if (!s) return kOutOfRange;
-  return u"The sum = " + text(n) + u" = " + text(*s);
+  return expected::sumOfFirstItemsMessage(n, *s);
 }
 
 }  // namespace termwise::reference

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "commands/commands.h"
+#include "expected.h"
 #include "fuzz_input.h"
 #include "reference.h"
 #include "scripted_dialogs.h"
@@ -17,18 +18,18 @@ namespace reference = termwise::reference;
 struct Subject {
   void (*run)(termwise::Dialogs&, std::u16string_view);
   std::u16string (*expected)(std::int64_t, std::int64_t, std::int64_t);
-  const char16_t* lastPrompt;
+  const termwise::expected::Button& button;  // its prompts
 };
 
 #if TERMWISE_FUZZ_COMMAND == 1
 const Subject kSubject{termwise::commands::cmdRuleMaker, reference::rule,
-                       u"Type third item in the sequence"};
+                       termwise::expected::kRuleMaker};
 #elif TERMWISE_FUZZ_COMMAND == 2
 const Subject kSubject{termwise::commands::cmdType1, reference::sumToLastItem,
-                       u"Type last item in the sequence"};
+                       termwise::expected::kType1};
 #elif TERMWISE_FUZZ_COMMAND == 3
 const Subject kSubject{termwise::commands::cmdType2, reference::sumOfFirstItems,
-                       u"Type last item index in the sequence"};
+                       termwise::expected::kType2};
 #else
 #error "TERMWISE_FUZZ_COMMAND must be 1, 2 or 3"
 #endif
@@ -44,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kSubject.run(dialogs, input.separator);
 
   if (dialogs.prompts.size() != 3) fail("not exactly three prompts");
-  if (dialogs.prompts[0] != u"Type first item in the sequence" ||
-      dialogs.prompts[1] != u"Type second item in the sequence" ||
-      dialogs.prompts[2] != kSubject.lastPrompt) {
+  if (dialogs.prompts[0] != kSubject.button.prompts[0] ||
+      dialogs.prompts[1] != kSubject.button.prompts[1] ||
+      dialogs.prompts[2] != kSubject.button.prompts[2]) {
     fail("wrong prompt");
   }
   if (dialogs.messages.size() != 1 || dialogs.events.size() != 4) {

@@ -15,12 +15,20 @@
 #include <QVariant>
 #include <QtTest>
 
+#include "expected.h"
 #include "frmmain.h"
 #include "informationbox.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace ex = termwise::expected;
+
+// The expected texts as Qt holds them.
+inline QString qs(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The offscreen platform warns on every dialog that it cannot pass size
 // hints on; that says nothing about the program, so the tests drop it and
@@ -215,7 +223,7 @@ class DialogDriver {
 inline bool stillRunsACommand(FrmMain& window) {
   DialogDriver driver({typed("4"), typed("6"), typed("14")});
   window.cmdType1()->click();
-  return driver.seen.size() == 4 && driver.seen[3].text == QLatin1String("The sum is = 54");
+  return driver.seen.size() == 4 && driver.seen[3].text == qs(ex::sumToLastItemMessage(54));
 }
 
 // A mouse drag over a label's text from its start to its middle, as a user

@@ -8,11 +8,11 @@ Q_DECLARE_METATYPE(QList<Reply>)
 
 namespace {
 
-const QString kFirst = "Type first item in the sequence";
-const QString kSecond = "Type second item in the sequence";
-const QString kThird = "Type third item in the sequence";
-const QString kLast = "Type last item in the sequence";
-const QString kIndex = "Type last item index in the sequence";
+const QString kFirst = qs(ex::kFirstItem);
+const QString kSecond = qs(ex::kSecondItem);
+const QString kThird = qs(ex::kThirdItem);
+const QString kLast = qs(ex::kLastItem);
+const QString kIndex = qs(ex::kLastItemIndex);
 
 }  // namespace
 
@@ -36,55 +36,55 @@ class tst_Commands : public QObject {
 
     QTest::newRow("rule: falling")
         << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")} << rule
-        << "The rule is: 10+(n-1)-3";
+        << qs(ex::ruleMessage(10, -3));
     QTest::newRow("rule: not arithmetic")
         << "cmdRuleMaker" << QList{typed("1"), typed("2"), typed("4")} << rule
-        << "Sequence is not A.S.";
+        << qs(ex::kNotArithmetic);
     QTest::newRow("rule: cancel and close count as 0")
         << "cmdRuleMaker" << QList{kCancelled, kClosed, typed("0")} << rule
-        << "The rule is: 0+(n-1)0";
+        << qs(ex::ruleMessage(0, 0));
     // What was typed before Cancel or the close box is not the answer.
     QTest::newRow("rule: typed then closed counts as 0")
         << "cmdRuleMaker" << QList{typedThenClosed("7"), typed("2"), typed("4")}
-        << rule << "The rule is: 0+(n-1)2";
+        << rule << qs(ex::ruleMessage(0, 2));
     QTest::newRow("rule: letters count as 0")
         << "cmdRuleMaker" << QList{typed("abc"), typed("2"), typed("4")}
-        << rule << "The rule is: 0+(n-1)2";
+        << rule << qs(ex::ruleMessage(0, 2));
     QTest::newRow("sum to last item")
         << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << type1
-        << "The sum is = 54";
+        << qs(ex::sumToLastItemMessage(54));
     QTest::newRow("sum to last item: blanks and a rounded count")
         << "cmdType1" << QList{typed(" 4 "), typed("6"), typed("17")} << type1
-        << "The sum is = 88";
+        << qs(ex::sumToLastItemMessage(88));
     QTest::newRow("sum to last item: too large")
         << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
-        << type1 << "The sum can't be worked out: the numbers are out of range";
+        << type1 << qs(ex::kOutOfRange);
     QTest::newRow("sum to last item: equal items")
         << "cmdType1" << QList{typed("3"), typed("3"), typed("9")} << type1
-        << "The sum can't be worked out: the first and second items are equal";
+        << qs(ex::kEqualItems);
     QTest::newRow("sum of first items")
         << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << type2
-        << "The sum = 5 = 40";
+        << qs(ex::sumOfFirstItemsMessage(5, 40));
     // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
     // typed 6 kept it would be 54.
     QTest::newRow("sum to last item: typed then cancelled counts as 0")
         << "cmdType1" << QList{typed("4"), typedThenCancelled("6"), typed("14")}
-        << type1 << "The sum is = -20";
+        << type1 << qs(ex::sumToLastItemMessage(-20));
     QTest::newRow("sum of first items: typed then cancelled counts as 0")
         << "cmdType2" << QList{typed("4"), typed("6"), typedThenCancelled("5")}
-        << type2 << "The sum = 0 = 0";
+        << type2 << qs(ex::sumOfFirstItemsMessage(0, 0));
     QTest::newRow("sum of first items: typed then closed counts as 0")
         << "cmdType2" << QList{typed("4"), typed("6"), typedThenClosed("5")}
-        << type2 << "The sum = 0 = 0";
+        << type2 << qs(ex::sumOfFirstItemsMessage(0, 0));
     QTest::newRow("sum of first items: all cancelled")
         << "cmdType2" << QList{kCancelled, kCancelled, kCancelled} << type2
-        << "The sum = 0 = 0";
+        << qs(ex::sumOfFirstItemsMessage(0, 0));
     QTest::newRow("sum of first items: fractions")
         << "cmdType2" << QList{typed("2.5"), typed("3.5"), typed("4")} << type2
-        << "The sum = 4 = 20";
+        << qs(ex::sumOfFirstItemsMessage(4, 20));
     QTest::newRow("sum of first items: count overflows")
         << "cmdType2" << QList{typed("4"), typed("6"), typed("-2147483648")}
-        << type2 << "The sum can't be worked out: the numbers are out of range";
+        << type2 << qs(ex::kOutOfRange);
   }
 
   void conversations() {
@@ -111,7 +111,7 @@ class tst_Commands : public QObject {
     window_->cmdType2()->click();
     QCOMPARE(driver.seen.size(), 4);
     for (int i = 0; i < 3; ++i) QCOMPARE(driver.seen[i].initialAnswer, QString());
-    QCOMPARE(driver.seen[3].text, QString("The sum = 0 = 0"));
+    QCOMPARE(driver.seen[3].text, qs(ex::sumOfFirstItemsMessage(0, 0)));
   }
 
   void keyboardRunsTheFocusedButtonAtStart_data() {
@@ -124,7 +124,7 @@ class tst_Commands : public QObject {
     QFETCH(int, key);
     DialogDriver driver({typed("4"), typed("6"), typed("14")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    checkConversation(driver, {kFirst, kSecond, kLast}, "The sum is = 54");
+    checkConversation(driver, {kFirst, kSecond, kLast}, qs(ex::sumToLastItemMessage(54)));
   }
 
   // Enter with Shift or Ctrl held is not Enter: the focused button's
@@ -151,7 +151,7 @@ class tst_Commands : public QObject {
     }
     DialogDriver driver({typed("4"), typed("6"), typed("14")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    checkConversation(driver, {kFirst, kSecond, kLast}, "The sum is = 54");
+    checkConversation(driver, {kFirst, kSecond, kLast}, qs(ex::sumToLastItemMessage(54)));
   }
 
  private:
@@ -162,10 +162,10 @@ class tst_Commands : public QObject {
     for (int i = 0; i < prompts.size(); ++i) {
       const SeenDialog& prompt = driver.seen[i];
       QVERIFY(prompt.isPrompt);
-      QCOMPARE(prompt.title, QString("Termwise"));
+      QCOMPARE(prompt.title, qs(ex::kTitle));
       QCOMPARE(prompt.text, prompts[i]);
       QCOMPARE(prompt.spoken, prompts[i]);
-      QCOMPARE(prompt.spokenTitle, QString("Termwise"));
+      QCOMPARE(prompt.spokenTitle, qs(ex::kTitle));
       QCOMPARE(prompt.initialAnswer, QString());
       QCOMPARE(prompt.buttons,
                int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
@@ -174,12 +174,12 @@ class tst_Commands : public QObject {
     }
     const SeenDialog& shown = driver.seen.last();
     QVERIFY(!shown.isPrompt);
-    QCOMPARE(shown.title, QString("Termwise"));
+    QCOMPARE(shown.title, qs(ex::kTitle));
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.spoken, message);
-    QCOMPARE(shown.spokenTitle, QString("Termwise"));
+    QCOMPARE(shown.spokenTitle, qs(ex::kTitle));
     QVERIFY(shown.informationIcon);
-    QCOMPARE(shown.spokenIcon, QString("Information"));
+    QCOMPARE(shown.spokenIcon, qs(ex::kInformationIcon));
     QCOMPARE(shown.buttons, int(QDialogButtonBox::Ok));
     QVERIFY(shown.modal);
     QCOMPARE(shown.parent, window_.get());

@@ -49,17 +49,17 @@ class tst_Copy : public QObject {
     for (const bool click : {false, true}) {
       const char* how = click ? ", after a click into the text" : "";
       QTest::addRow("sum to last item%s", how)
-          << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << "The sum is = 54"
+          << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << qs(ex::sumToLastItemMessage(54))
           << click;
       QTest::addRow("sum of first items%s", how)
-          << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << "The sum = 5 = 40"
+          << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << qs(ex::sumOfFirstItemsMessage(5, 40))
           << click;
       QTest::addRow("rule%s", how)
           << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")}
-          << "The rule is: 10+(n-1)-3" << click;
+          << qs(ex::ruleMessage(10, -3)) << click;
       QTest::addRow("out of range%s", how)
           << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
-          << "The sum can't be worked out: the numbers are out of range" << click;
+          << qs(ex::kOutOfRange) << click;
     }
   }
   void copyTakesTheWholeMessage() {
@@ -101,7 +101,7 @@ class tst_Copy : public QObject {
     QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QVERIFY2(!selected.isEmpty() && selected.size() < 15 &&
-                 QString("The sum is = 54").startsWith(selected),
+                 qs(ex::sumToLastItemMessage(54)).startsWith(selected),
              qPrintable("the drag selected \"" + selected + "\""));
     QCOMPARE(copied, selected);
     QVERIFY2(okKeptTheFocus, "the drag took the focus from OK");

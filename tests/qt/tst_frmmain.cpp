@@ -18,14 +18,14 @@ class tst_FrmMain : public QObject {
   void cleanup() { window_.reset(); }
 
   void captionAndClientSize() {
-    QCOMPARE(window_->windowTitle(), QString("Tovrin's A.S. sum calculator"));
+    QCOMPARE(window_->windowTitle(), qs(ex::kWindowCaption));
     QCOMPARE(window_->size(), QSize(312, 130));
     QCOMPARE(window_->objectName(), QString("frmMain"));
     // Screen readers meet a window named by its caption.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
-    QCOMPARE(accessible->text(QAccessible::Name), QString("Tovrin's A.S. sum calculator"));
+    QCOMPARE(accessible->text(QAccessible::Name), qs(ex::kWindowCaption));
     QCOMPARE(accessible->childCount(), 3);
   }
 
@@ -42,14 +42,14 @@ class tst_FrmMain : public QObject {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("description");
     QTest::newRow("sum to last item")
-        << "cmdType1" << "{4,6,...,14}" << QRect(56, 8, 201, 33)
-        << "Sum of an arithmetic sequence from its first, second and last items";
+        << "cmdType1" << qs(ex::kType1.caption) << QRect(56, 8, 201, 33)
+        << qs(ex::kType1.description);
     QTest::newRow("sum of first items")
-        << "cmdType2" << "{4,6,...,n}" << QRect(56, 48, 201, 33)
-        << "Sum of the first n items of an arithmetic sequence";
+        << "cmdType2" << qs(ex::kType2.caption) << QRect(56, 48, 201, 33)
+        << qs(ex::kType2.description);
     QTest::newRow("rule")
-        << "cmdRuleMaker" << "Tn=a+(n-1)d" << QRect(56, 88, 201, 33)
-        << "General term a+(n-1)d of an arithmetic sequence from its first three items";
+        << "cmdRuleMaker" << qs(ex::kRuleMaker.caption) << QRect(56, 88, 201, 33)
+        << qs(ex::kRuleMaker.description);
   }
   void buttons() {
     QFETCH(QString, name);

@@ -26,19 +26,19 @@ class tst_Locale : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("comma fractions are rounded")
         << "cmdType2" << QList{typed("2,5"), typed("3,5"), typed("4")}
-        << "The sum = 4 = 20";
+        << qs(ex::sumOfFirstItemsMessage(4, 20));
     QTest::newRow("a point is not a number")
         << "cmdType2" << QList{typed("2.5"), typed("4"), typed("3")}
-        << "The sum = 3 = 12";
+        << qs(ex::sumOfFirstItemsMessage(3, 12));
     QTest::newRow("comma count rounds to even")
         << "cmdType2" << QList{typed("1"), typed("2"), typed("2,5")}
-        << "The sum = 2 = 3";
+        << qs(ex::sumOfFirstItemsMessage(2, 3));
     QTest::newRow("rule with a comma")
         << "cmdRuleMaker" << QList{typed("2,5"), typed("3,5"), typed("5")}
-        << "Sequence is not A.S.";
+        << qs(ex::kNotArithmetic);
     QTest::newRow("grouping is not a number")
         << "cmdType1" << QList{typed("1.000"), typed("2"), typed("4")}
-        << "The sum is = 6";
+        << qs(ex::sumToLastItemMessage(6));
   }
   void separator() {
     QFETCH(QString, button);

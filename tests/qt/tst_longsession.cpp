@@ -71,9 +71,9 @@ class tst_LongSession : public QObject {
       QString message;
     };
     const Run runs[] = {
-        {window.cmdType1(), {typed("4"), typed("6"), typed("14")}, "The sum is = 54"},
-        {window.cmdType2(), {typed("4"), kCancelled, typed("abc")}, "The sum = 0 = 0"},
-        {window.cmdRuleMaker(), {typed("10"), typed("7"), kClosed}, "Sequence is not A.S."},
+        {window.cmdType1(), {typed("4"), typed("6"), typed("14")}, qs(ex::sumToLastItemMessage(54))},
+        {window.cmdType2(), {typed("4"), kCancelled, typed("abc")}, qs(ex::sumOfFirstItemsMessage(0, 0))},
+        {window.cmdRuleMaker(), {typed("10"), typed("7"), kClosed}, qs(ex::kNotArithmetic)},
     };
     Memory early{};
     for (int round = 1; round <= kRounds; ++round) {

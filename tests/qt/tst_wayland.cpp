@@ -22,9 +22,9 @@ class tst_Wayland : public QObject {
     DialogDriver driver({pasted("4"), pasted("6"), pasted("14")});
     window.cmdType1()->click();
     QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[0].text, QString("Type first item in the sequence"));
-    QCOMPARE(driver.seen[3].title, QString("Termwise"));
-    QCOMPARE(driver.seen[3].text, QString("The sum is = 54"));
+    QCOMPARE(driver.seen[0].text, qs(ex::kFirstItem));
+    QCOMPARE(driver.seen[3].title, qs(ex::kTitle));
+    QCOMPARE(driver.seen[3].text, qs(ex::sumToLastItemMessage(54)));
   }
 };
 

@@ -51,7 +51,7 @@ class tst_X11Clipboard : public QObject {
     });
     window.cmdType1()->click();
     QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(clipboard, QString("The sum is = 54"));
+    QCOMPARE(clipboard, qs(ex::sumToLastItemMessage(54)));
     QVERIFY2(!selected.isEmpty() && selected.size() < 15, qPrintable(selected));
     QCOMPARE(primary, selected);
   }

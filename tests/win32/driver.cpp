@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "expected.h"
 #include "hostile_answers.h"
 #include "resource.h"
 #include "windows_test.h"
@@ -36,31 +37,34 @@ std::wstring& termwiseExe() {
   return path;
 }
 
-constexpr wchar_t kCaption[] = L"Tovrin's A.S. sum calculator";
+namespace ex = termwise::expected;
 
+const std::wstring kCaption = wide(ex::kWindowCaption);
+
+// Where each button must be, in twips, in the order of the described ones.
 struct ExpectedButton {
   const char* name;
   int id;
-  const wchar_t* caption;
+  std::wstring caption;
   RECT twips;  // left, top, right, bottom
 };
 const ExpectedButton kButtons[] = {
-    {"cmdType1", IDC_CMDTYPE1, L"{4,6,...,14}", {840, 120, 840 + 3015, 120 + 495}},
-    {"cmdType2", IDC_CMDTYPE2, L"{4,6,...,n}", {840, 720, 840 + 3015, 720 + 495}},
-    {"cmdRuleMaker", IDC_CMDRULEMAKER, L"Tn=a+(n-1)d",
+    {ex::kType1.name, IDC_CMDTYPE1, wide(ex::kType1.caption), {840, 120, 840 + 3015, 120 + 495}},
+    {ex::kType2.name, IDC_CMDTYPE2, wide(ex::kType2.caption), {840, 720, 840 + 3015, 720 + 495}},
+    {ex::kRuleMaker.name, IDC_CMDRULEMAKER, wide(ex::kRuleMaker.caption),
      {840, 1320, 840 + 3015, 1320 + 495}},
 };
+static_assert(std::size(kButtons) == ex::kButtonCount,
+              "every described button has its place and id here");
 enum ButtonIndex { kType1, kType2, kRule };
 
 // The prompts each button's command shows, in order.
-const std::wstring kFirst = L"Type first item in the sequence";
-const std::wstring kSecond = L"Type second item in the sequence";
+std::vector<std::wstring> promptsOf(const ex::Button& button) {
+  return {wide(button.prompts[0]), wide(button.prompts[1]), wide(button.prompts[2])};
+}
 const std::vector<std::wstring> kPromptsOf[] = {
-    {kFirst, kSecond, L"Type last item in the sequence"},
-    {kFirst, kSecond, L"Type last item index in the sequence"},
-    {kFirst, kSecond, L"Type third item in the sequence"},
-};
-const std::wstring kOutOfRange = L"The sum can't be worked out: the numbers are out of range";
+    promptsOf(ex::kType1), promptsOf(ex::kType2), promptsOf(ex::kRuleMaker)};
+const std::wstring kOutOfRange = wide(ex::kOutOfRange);
 
 class Program {
  public:
@@ -261,7 +265,7 @@ void converse(const Program& program, const Conversation& c) {
     HWND dialog = program.waitForDialog(previous);
     ASSERT_NE(dialog, nullptr) << "the prompt does not appear";
     previous = dialog;
-    EXPECT_EQ(windowText(dialog), L"Termwise");
+    EXPECT_EQ(windowText(dialog), wide(ex::kTitle));
     EXPECT_EQ(windowText(GetDlgItem(dialog, IDC_PROMPT_TEXT)), prompts[i]);
     HWND field = GetDlgItem(dialog, IDC_PROMPT_ANSWER);
     EXPECT_EQ(className(field), L"Edit");
@@ -304,7 +308,7 @@ void converse(const Program& program, const Conversation& c) {
   SCOPED_TRACE(std::string(c.name) + ", message");
   HWND box = program.waitForDialog(previous);
   ASSERT_NE(box, nullptr) << "the message does not appear";
-  EXPECT_EQ(windowText(box), L"Termwise");
+  EXPECT_EQ(windowText(box), wide(ex::kTitle));
   std::wstring text;
   int icons = 0;
   std::vector<HWND> buttons;
@@ -339,7 +343,7 @@ void run(const Program& program, const Conversation& c) {
 }
 
 Conversation sumToLastItem(const char* name) {
-  return {name, kType1, {typed(L"4"), typed(L"6"), typed(L"14")}, L"The sum is = 54"};
+  return {name, kType1, {typed(L"4"), typed(L"6"), typed(L"14")}, wide(ex::sumToLastItemMessage(54))};
 }
 
 void expectClosingEndsTheProgram(const Program& program) {
@@ -591,7 +595,7 @@ TEST_F(WindowAtStart, FocusStartsOnFirstButtonAndTabFollowsTheButtons) {
     postKey(program.focus(), VK_TAB);
     const HWND want = program.button(step % 3);
     EXPECT_TRUE(waitUntil([&] { return program.focus() == want; }, 3000))
-        << "Tab number " << step << " reaches " << kButtons[step % 3].name;
+        << "Tab number " << step << " reaches " << kButtons[step % std::size(kButtons)].name;
   }
 }
 
@@ -684,39 +688,39 @@ INSTANTIATE_TEST_SUITE_P(
     Conversations, Commands,
     ::testing::Values(
         Conversation{"rule, falling", kRule, {typed(L"10"), typed(L"7"), typed(L"4")},
-                     L"The rule is: 10+(n-1)-3"},
+                     wide(ex::ruleMessage(10, -3))},
         Conversation{"rule, not arithmetic", kRule, {typed(L"1"), typed(L"2"), typed(L"4")},
-                     L"Sequence is not A.S."},
+                     wide(ex::kNotArithmetic)},
         Conversation{"rule, cancel and close count as 0", kRule,
-                     {kCancelled, kClosed, typed(L"abc")}, L"The rule is: 0+(n-1)0"},
+                     {kCancelled, kClosed, typed(L"abc")}, wide(ex::ruleMessage(0, 0))},
         // What was typed before Cancel or the close box is not the answer.
         Conversation{"rule, typed then closed counts as 0", kRule,
                      {typedThenClosed(L"7"), typed(L"2"), typed(L"4")},
-                     L"The rule is: 0+(n-1)2"},
+                     wide(ex::ruleMessage(0, 2))},
         Conversation{"sum to last item", kType1, {typed(L"4"), typed(L"6"), typed(L"14")},
-                     L"The sum is = 54"},
+                     wide(ex::sumToLastItemMessage(54))},
         Conversation{"sum to last item, rounded count", kType1,
-                     {typed(L" 4 "), typed(L"6"), typed(L"17")}, L"The sum is = 88"},
+                     {typed(L" 4 "), typed(L"6"), typed(L"17")}, wide(ex::sumToLastItemMessage(88))},
         Conversation{"sum to last item, too large", kType1,
                      {typed(L"1"), typed(L"2"), typed(L"100000")}, kOutOfRange},
         Conversation{"sum to last item, equal items", kType1,
                      {typed(L"3"), typed(L"3"), typed(L"9")},
-                     L"The sum can't be worked out: the first and second items are equal"},
+                     wide(ex::kEqualItems)},
         // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
         // typed 6 kept it would be 54.
         Conversation{"sum to last item, typed then cancelled counts as 0", kType1,
                      {typed(L"4"), typedThenCancelled(L"6"), typed(L"14")},
-                     L"The sum is = -20"},
+                     wide(ex::sumToLastItemMessage(-20))},
         Conversation{"sum of first items", kType2, {typed(L"4"), typed(L"6"), typed(L"5")},
-                     L"The sum = 5 = 40"},
+                     wide(ex::sumOfFirstItemsMessage(5, 40))},
         Conversation{"sum of first items, fractions", kType2,
-                     {typed(L"2.5"), typed(L"3.5"), typed(L"4")}, L"The sum = 4 = 20"},
+                     {typed(L"2.5"), typed(L"3.5"), typed(L"4")}, wide(ex::sumOfFirstItemsMessage(4, 20))},
         Conversation{"sum of first items, all cancelled", kType2,
-                     {kCancelled, kCancelled, kCancelled}, L"The sum = 0 = 0"},
+                     {kCancelled, kCancelled, kCancelled}, wide(ex::sumOfFirstItemsMessage(0, 0))},
         Conversation{"sum of first items, typed then cancelled counts as 0", kType2,
-                     {typed(L"4"), typed(L"6"), typedThenCancelled(L"5")}, L"The sum = 0 = 0"},
+                     {typed(L"4"), typed(L"6"), typedThenCancelled(L"5")}, wide(ex::sumOfFirstItemsMessage(0, 0))},
         Conversation{"sum of first items, typed then closed counts as 0", kType2,
-                     {typed(L"4"), typed(L"6"), typedThenClosed(L"5")}, L"The sum = 0 = 0"},
+                     {typed(L"4"), typed(L"6"), typedThenClosed(L"5")}, wide(ex::sumOfFirstItemsMessage(0, 0))},
         Conversation{"sum of first items, count overflows", kType2,
                      {typed(L"4"), typed(L"6"), typed(L"-2147483648")}, kOutOfRange}),
     [](const auto& info) { return caseName(info.param.name); });
@@ -753,11 +757,11 @@ INSTANTIATE_TEST_SUITE_P(
     Separators, CommaLocale,
     ::testing::Values(
         Conversation{"comma fractions are rounded", kType2,
-                     {typed(L"2,5"), typed(L"3,5"), typed(L"4")}, L"The sum = 4 = 20"},
+                     {typed(L"2,5"), typed(L"3,5"), typed(L"4")}, wide(ex::sumOfFirstItemsMessage(4, 20))},
         Conversation{"a point is not a number", kType2, {typed(L"2.5"), typed(L"4"), typed(L"3")},
-                     L"The sum = 3 = 12"},
+                     wide(ex::sumOfFirstItemsMessage(3, 12))},
         Conversation{"comma count rounds to even", kType2,
-                     {typed(L"1"), typed(L"2"), typed(L"2,5")}, L"The sum = 2 = 3"}),
+                     {typed(L"1"), typed(L"2"), typed(L"2,5")}, wide(ex::sumOfFirstItemsMessage(2, 3))}),
     [](const auto& info) { return caseName(info.param.name); });
 
 // --- A long session ---
@@ -773,9 +777,9 @@ TEST_F(LongSession, KeepsItsMemoryAndHandles) {
   const Conversation runs[] = {
       sumToLastItem("long session, sum to last item"),
       {"long session, sum of first items", kType2, {typed(L"4"), kCancelled, typed(L"abc")},
-       L"The sum = 0 = 0"},
+       wide(ex::sumOfFirstItemsMessage(0, 0))},
       {"long session, rule", kRule, {typed(L"10"), typed(L"7"), kClosed},
-       L"Sequence is not A.S."},
+       wide(ex::kNotArithmetic)},
   };
   struct Reading {
     SIZE_T privateBytes = 0;

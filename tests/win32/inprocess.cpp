@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "expected.h"
 #include "failing_allocation.h"
 #include "frmmain.h"
 #include "resource.h"
@@ -319,15 +320,15 @@ class RecordingAnnotations final : public IAccPropServices, public IClassFactory
 // What a screen reader is told of each button.
 const struct {
   int id;
-  const wchar_t* name;
-  std::wstring_view description;
+  const char* name;
+  std::wstring description;
 } kDescribedButtons[] = {
-    {IDC_CMDTYPE1, L"{4,6,...,14}",
-     L"Sum of an arithmetic sequence from its first, second and last items"},
-    {IDC_CMDTYPE2, L"{4,6,...,n}", L"Sum of the first n items of an arithmetic sequence"},
-    {IDC_CMDRULEMAKER, L"Tn=a+(n-1)d",
-     L"General term a+(n-1)d of an arithmetic sequence from its first three items"},
+    {IDC_CMDTYPE1, termwise::expected::kType1.name, wide(termwise::expected::kType1.description)},
+    {IDC_CMDTYPE2, termwise::expected::kType2.name, wide(termwise::expected::kType2.description)},
+    {IDC_CMDRULEMAKER, termwise::expected::kRuleMaker.name,
+     wide(termwise::expected::kRuleMaker.description)},
 };
+static_assert(std::size(kDescribedButtons) == termwise::expected::kButtonCount);
 
 // A screen reader asks each button for its description, beside the
 // caption that names it; once the window is gone, nothing of it is left
@@ -423,7 +424,7 @@ TEST_F(Window, MessageBoxShowsTheInformationIcon) {
   boxWatch = &watch;
   watch.hook = SetWindowsHookExW(WH_CBT, watchBox, nullptr, GetCurrentThreadId());
   Win32Dialogs dialogs(instance(), frmMain.handle());
-  dialogs.showInformation(u"The sum is = 54");
+  dialogs.showInformation(termwise::expected::sumToLastItemMessage(54));
   UnhookWindowsHookEx(watch.hook);
   boxWatch = nullptr;
   EXPECT_TRUE(watch.sawBox) << "the message box appeared";
@@ -509,7 +510,7 @@ TEST_F(Window, AStrayExceptionEndsOnlyItsCommand) {
   Conversation next({L"4", L"6", L"14"});
   runCommand(main, IDC_CMDTYPE1, next);
   ASSERT_EQ(next.messages.size(), 1u);
-  EXPECT_EQ(next.messages[0], L"The sum is = 54");
+  EXPECT_EQ(next.messages[0], wide(termwise::expected::sumToLastItemMessage(54)));
 }
 
 // As on Windows 7: the lookups find nothing, and the screen's dpi is the

@@ -1,0 +1,81 @@
+// What the program must show, as its users are told it: every fixed text
+// of the window, its buttons, prompts and messages, typed once for every
+// test layer (the core, the Qt and the Win32 front ends, and, through
+// print_expected, the checks written in Python and shell). Written from
+// the program's description, not from its code, so that a test comparing
+// the program with these catches a text that changed by mistake.
+//
+// A message change touches the command and this file; a fourth command
+// starts with a row in kButtons here.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace termwise::expected {
+
+inline constexpr std::u16string_view kWindowCaption = u"Tovrin's A.S. sum calculator";
+// The title of every prompt and message.
+inline constexpr std::u16string_view kTitle = u"Termwise";
+// What a screen reader calls the message's icon.
+inline constexpr std::u16string_view kInformationIcon = u"Information";
+
+inline constexpr std::u16string_view kFirstItem = u"Type first item in the sequence";
+inline constexpr std::u16string_view kSecondItem = u"Type second item in the sequence";
+inline constexpr std::u16string_view kThirdItem = u"Type third item in the sequence";
+inline constexpr std::u16string_view kLastItem = u"Type last item in the sequence";
+inline constexpr std::u16string_view kLastItemIndex = u"Type last item index in the sequence";
+
+struct Button {
+  const char* name;  // the button's object name
+  std::u16string_view caption;
+  std::u16string_view description;  // what a screen reader says it does
+  std::u16string_view prompts[3];   // in the order they are asked
+};
+
+// Top to bottom, which is also tab order.
+inline constexpr Button kButtons[] = {
+    {"cmdType1", u"{4,6,...,14}",
+     u"Sum of an arithmetic sequence from its first, second and last items",
+     {kFirstItem, kSecondItem, kLastItem}},
+    {"cmdType2", u"{4,6,...,n}", u"Sum of the first n items of an arithmetic sequence",
+     {kFirstItem, kSecondItem, kLastItemIndex}},
+    {"cmdRuleMaker", u"Tn=a+(n-1)d",
+     u"General term a+(n-1)d of an arithmetic sequence from its first three items",
+     {kFirstItem, kSecondItem, kThirdItem}},
+};
+inline constexpr std::size_t kButtonCount = std::size(kButtons);
+inline constexpr const Button& kType1 = kButtons[0];
+inline constexpr const Button& kType2 = kButtons[1];
+inline constexpr const Button& kRuleMaker = kButtons[2];
+
+// The messages.
+inline constexpr std::u16string_view kNotArithmetic = u"Sequence is not A.S.";
+inline constexpr std::u16string_view kOutOfRange =
+    u"The sum can't be worked out: the numbers are out of range";
+inline constexpr std::u16string_view kEqualItems =
+    u"The sum can't be worked out: the first and second items are equal";
+
+inline std::u16string text(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// "The rule is: 10+(n-1)-3"
+inline std::u16string ruleMessage(std::int64_t first, std::int64_t step) {
+  return u"The rule is: " + text(first) + u"+(n-1)" + text(step);
+}
+
+// "The sum is = 54"
+inline std::u16string sumToLastItemMessage(std::int64_t sum) {
+  return u"The sum is = " + text(sum);
+}
+
+// "The sum = 5 = 40": the count of items, then the sum.
+inline std::u16string sumOfFirstItemsMessage(std::int64_t count, std::int64_t sum) {
+  return u"The sum = " + text(count) + u" = " + text(sum);
+}
+
+}  // namespace termwise::expected
