@@ -7,8 +7,6 @@ MAKEFLAGS += --no-print-directory
 MAKEFLAGS += --output-sync=target
 # How long `make fuzz` runs each fuzzer, in seconds.
 FUZZ_SECONDS ?= 60
-FUZZERS = text_to_int32:text rule:rule sum_to_last_item:sum_to_last_item \
-          sum_of_first_items:sum_of_first_items
 # The developers' build trees, each with its tests (a preset each).
 TREES = default sanitize windows windows-x86
 
@@ -75,17 +73,16 @@ run: build
 run-windows: windows
 	@scripts/run-windows build-windows
 
-# Each fuzzer in turn for FUZZ_SECONDS; what they find is kept under
-# build-sanitize/fuzz/NAME/artifacts.
+# Each fuzzer in turn for FUZZ_SECONDS (the sanitize tree lists them); what
+# they find is kept under build-sanitize/fuzz/NAME/artifacts.
 fuzz: sanitize
-	@for pair in $(FUZZERS); do \
-	  name=$${pair%%:*}; seeds=$${pair#*:}; \
-	  echo "fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  tests/fuzz/run-fuzzer build-sanitize/tests/fuzz/fuzz_$$name \
-	    tests/fuzz/corpus/$$seeds build-sanitize/fuzz/$$name --seconds $(FUZZ_SECONDS) \
-	    2>build-sanitize/fuzz-$$name.log || { tail -n 40 build-sanitize/fuzz-$$name.log; exit 1; }; \
-	  grep -E '^Done' build-sanitize/fuzz-$$name.log; \
-	done
+	@while read -r name seeds; do \
+	  echo "$$name for $(FUZZ_SECONDS) s"; \
+	  tests/fuzz/run-fuzzer build-sanitize/tests/fuzz/$$name "$$seeds" \
+	    build-sanitize/fuzz/$$name --seconds $(FUZZ_SECONDS) \
+	    2>build-sanitize/$$name.log || { tail -n 40 build-sanitize/$$name.log; exit 1; }; \
+	  grep -E '^Done' build-sanitize/$$name.log; \
+	done <build-sanitize/tests/fuzz/fuzzers.txt
 
 # Startup time and memory beside bare windows; prints figures, checks none.
 bench: build windows

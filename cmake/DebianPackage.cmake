@@ -52,6 +52,5 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The finished package goes to dist/; CPack's own work stays in the build.
-set(CPACK_TERMWISE_DIST ${TERMWISE_DIST})
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CopyToDist.cmake)
+set(CPACK_OUTPUT_FILE_PREFIX ${TERMWISE_DIST})
 include(CPack)
