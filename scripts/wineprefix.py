@@ -28,6 +28,8 @@ import tempfile
 from pathlib import Path
 from xml.sax.saxutils import escape
 
+from xvfb import virtual_display  # noqa: F401 (the Windows checks take it from here)
+
 
 def _first(*candidates, elf_class=None):
     """The first candidate that is an executable, optionally an ELF program
@@ -279,22 +281,3 @@ def scratch(template):
     finally:
         prefix.stop()
         shutil.rmtree(copy, ignore_errors=True)
-
-
-@contextlib.contextmanager
-def virtual_display():
-    """DISPLAY of an Xvfb of its own, ended on leaving."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-         "-nolisten", "tcp"], pass_fds=[write_end], stdin=subprocess.DEVNULL, **_QUIET)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as ready:
-            number = ready.readline().strip()
-        if not number:
-            raise RuntimeError("the virtual display did not start")
-        yield f":{number}"
-    finally:
-        server.send_signal(signal.SIGTERM)
-        server.wait(timeout=30)
