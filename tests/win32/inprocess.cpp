@@ -330,16 +330,34 @@ const struct {
 };
 static_assert(std::size(kDescribedButtons) == termwise::expected::kButtonCount);
 
+// COM on this thread, with the recording annotation service registered for
+// the service's class for the test's length.
+class WithRecordingAnnotations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    initialized_ = true;
+    ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(
+        CLSID_AccPropServices, static_cast<IClassFactory*>(&annotations), CLSCTX_INPROC_SERVER,
+        REGCLS_MULTIPLEUSE, &cookie_)));
+  }
+  void TearDown() override {
+    if (cookie_) CoRevokeClassObject(cookie_);
+    if (initialized_) CoUninitialize();
+  }
+  RecordingAnnotations annotations;
+
+ private:
+  DWORD cookie_ = 0;
+  bool initialized_ = false;
+};
+
+using WindowForScreenReaders = WithRecordingAnnotations;
+
 // A screen reader asks each button for its description, beside the
 // caption that names it; once the window is gone, nothing of it is left
 // with the service.
-TEST(WindowForScreenReaders, DescribesEachButton) {
-  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-  RecordingAnnotations annotations;
-  DWORD cookie = 0;
-  ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices,
-                                              static_cast<IClassFactory*>(&annotations),
-                                              CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie)));
+TEST_F(WindowForScreenReaders, DescribesEachButton) {
   const auto& buttons = kDescribedButtons;
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
@@ -360,20 +378,14 @@ TEST(WindowForScreenReaders, DescribesEachButton) {
     }
   }
   EXPECT_TRUE(annotations.texts.empty()) << "the window's descriptions are cleared when it goes";
-  CoRevokeClassObject(cookie);
-  CoUninitialize();
 }
 
 // Memory that runs out inside a message the window handles (here, while
 // it describes its buttons) fails that message alone: the window lives on
 // and works, and the program is not ended.
-TEST(WindowLife, AnAllocationFailingInAMessageLeavesTheWindow) {
-  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-  RecordingAnnotations annotations;
-  DWORD cookie = 0;
-  ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices,
-                                              static_cast<IClassFactory*>(&annotations),
-                                              CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie)));
+using WindowUnderMemoryPressure = WithRecordingAnnotations;
+
+TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) {
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
     ASSERT_NE(frmMain.handle(), nullptr);
@@ -389,8 +401,6 @@ TEST(WindowLife, AnAllocationFailingInAMessageLeavesTheWindow) {
     SendMessageW(frmMain.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_GT(limits.ptMinTrackSize.x, 0) << "and answers its messages";
   }
-  CoRevokeClassObject(cookie);
-  CoUninitialize();
 }
 
 // Watches for the message box on this thread, notes whether it shows the
