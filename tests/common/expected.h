@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace termwise::expected {
 
@@ -76,6 +77,73 @@ inline std::u16string sumToLastItemMessage(std::int64_t sum) {
 // "The sum = 5 = 40": the count of items, then the sum.
 inline std::u16string sumOfFirstItemsMessage(std::int64_t count, std::int64_t sum) {
   return u"The sum = " + text(count) + u" = " + text(sum);
+}
+
+// One answer to a prompt, as a user gives it. Only an answer confirmed
+// with OK is read; whatever was typed before Cancel or the close box is not.
+struct Reply {
+  enum Kind { Typed, Cancelled, Closed, TypedThenCancelled, TypedThenClosed };
+  Kind kind;
+  std::u16string_view text;
+  bool confirmed() const { return kind == Typed; }
+};
+constexpr Reply typed(std::u16string_view text) { return {Reply::Typed, text}; }
+inline constexpr Reply kCancelled{Reply::Cancelled, {}};
+inline constexpr Reply kClosed{Reply::Closed, {}};
+constexpr Reply typedThenCancelled(std::u16string_view text) {
+  return {Reply::TypedThenCancelled, text};
+}
+constexpr Reply typedThenClosed(std::u16string_view text) {
+  return {Reply::TypedThenClosed, text};
+}
+
+// A command from its button to its message.
+struct Conversation {
+  const char* name;
+  const Button* button;
+  Reply replies[3];
+  std::u16string message;
+};
+
+// The conversations that every layer has, from the commands with scripted
+// dialogs to each front end's real window and dialogs.
+inline std::vector<Conversation> conversations() {
+  return {
+      {"rule, falling", &kRuleMaker, {typed(u"10"), typed(u"7"), typed(u"4")},
+       ruleMessage(10, -3)},
+      {"rule, not arithmetic", &kRuleMaker, {typed(u"1"), typed(u"2"), typed(u"4")},
+       std::u16string(kNotArithmetic)},
+      {"rule, cancel and close count as 0", &kRuleMaker, {kCancelled, kClosed, typed(u"0")},
+       ruleMessage(0, 0)},
+      {"rule, typed then closed counts as 0", &kRuleMaker,
+       {typedThenClosed(u"7"), typed(u"2"), typed(u"4")}, ruleMessage(0, 2)},
+      {"rule, letters count as 0", &kRuleMaker, {typed(u"abc"), typed(u"2"), typed(u"4")},
+       ruleMessage(0, 2)},
+      {"sum to last item", &kType1, {typed(u"4"), typed(u"6"), typed(u"14")},
+       sumToLastItemMessage(54)},
+      {"sum to last item, blanks and a rounded count", &kType1,
+       {typed(u" 4 "), typed(u"6"), typed(u"17")}, sumToLastItemMessage(88)},
+      {"sum to last item, too large", &kType1, {typed(u"1"), typed(u"2"), typed(u"100000")},
+       std::u16string(kOutOfRange)},
+      {"sum to last item, equal items", &kType1, {typed(u"3"), typed(u"3"), typed(u"9")},
+       std::u16string(kEqualItems)},
+      // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
+      // typed 6 kept it would be 54.
+      {"sum to last item, typed then cancelled counts as 0", &kType1,
+       {typed(u"4"), typedThenCancelled(u"6"), typed(u"14")}, sumToLastItemMessage(-20)},
+      {"sum of first items", &kType2, {typed(u"4"), typed(u"6"), typed(u"5")},
+       sumOfFirstItemsMessage(5, 40)},
+      {"sum of first items, fractions", &kType2, {typed(u"2.5"), typed(u"3.5"), typed(u"4")},
+       sumOfFirstItemsMessage(4, 20)},
+      {"sum of first items, all cancelled", &kType2, {kCancelled, kCancelled, kCancelled},
+       sumOfFirstItemsMessage(0, 0)},
+      {"sum of first items, typed then cancelled counts as 0", &kType2,
+       {typed(u"4"), typed(u"6"), typedThenCancelled(u"5")}, sumOfFirstItemsMessage(0, 0)},
+      {"sum of first items, typed then closed counts as 0", &kType2,
+       {typed(u"4"), typed(u"6"), typedThenClosed(u"5")}, sumOfFirstItemsMessage(0, 0)},
+      {"sum of first items, count overflows", &kType2,
+       {typed(u"4"), typed(u"6"), typed(u"-2147483648")}, std::u16string(kOutOfRange)},
+  };
 }
 
 }  // namespace termwise::expected

@@ -61,6 +61,29 @@ void checkConversations(Command command,
   }
 }
 
+// The conversations every layer has, with the scripted dialogs: an answer
+// not confirmed with OK reaches the command as a cancelled prompt.
+TEST(SharedConversations, EachCommand) {
+  const struct {
+    const expected::Button* button;
+    Command command;
+  } commands[] = {{&expected::kType1, commands::cmdType1},
+                  {&expected::kType2, commands::cmdType2},
+                  {&expected::kRuleMaker, commands::cmdRuleMaker}};
+  for (const expected::Conversation& c : expected::conversations()) {
+    Command command = nullptr;
+    for (const auto& entry : commands) {
+      if (entry.button == c.button) command = entry.command;
+    }
+    ASSERT_NE(command, nullptr) << c.name << ": a button the core does not know";
+    std::vector<Answer> answers;
+    for (const expected::Reply& reply : c.replies) {
+      answers.push_back(reply.confirmed() ? Answer(std::u16string(reply.text)) : kCancel);
+    }
+    checkConversations(command, promptsOf(*c.button), {{c.name, answers, c.message}});
+  }
+}
+
 TEST(RuleCommand, Conversations) {
   checkConversations(
       commands::cmdRuleMaker, promptsOf(expected::kRuleMaker),

@@ -65,6 +65,19 @@ inline const Reply kClosed{Reply::Close, {}};
 inline Reply typedThenCancelled(const QString& text) { return {Reply::TypeThenCancel, text}; }
 inline Reply typedThenClosed(const QString& text) { return {Reply::TypeThenClose, text}; }
 
+// A reply of the shared conversations, as this driver gives it.
+inline Reply replyFor(const ex::Reply& reply) {
+  const QString text = qs(reply.text);
+  switch (reply.kind) {
+    case ex::Reply::Typed: return typed(text);
+    case ex::Reply::Cancelled: return kCancelled;
+    case ex::Reply::Closed: return kClosed;
+    case ex::Reply::TypedThenCancelled: return typedThenCancelled(text);
+    case ex::Reply::TypedThenClosed: return typedThenClosed(text);
+  }
+  return kCancelled;
+}
+
 struct SeenDialog {
   bool isPrompt = false;
   QString title;

@@ -10,9 +10,7 @@ namespace {
 
 const QString kFirst = qs(ex::kFirstItem);
 const QString kSecond = qs(ex::kSecondItem);
-const QString kThird = qs(ex::kThirdItem);
 const QString kLast = qs(ex::kLastItem);
-const QString kIndex = qs(ex::kLastItemIndex);
 
 }  // namespace
 
@@ -30,61 +28,13 @@ class tst_Commands : public QObject {
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<QString>("message");
 
-    const QStringList rule{kFirst, kSecond, kThird};
-    const QStringList type1{kFirst, kSecond, kLast};
-    const QStringList type2{kFirst, kSecond, kIndex};
-
-    QTest::newRow("rule: falling")
-        << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")} << rule
-        << qs(ex::ruleMessage(10, -3));
-    QTest::newRow("rule: not arithmetic")
-        << "cmdRuleMaker" << QList{typed("1"), typed("2"), typed("4")} << rule
-        << qs(ex::kNotArithmetic);
-    QTest::newRow("rule: cancel and close count as 0")
-        << "cmdRuleMaker" << QList{kCancelled, kClosed, typed("0")} << rule
-        << qs(ex::ruleMessage(0, 0));
-    // What was typed before Cancel or the close box is not the answer.
-    QTest::newRow("rule: typed then closed counts as 0")
-        << "cmdRuleMaker" << QList{typedThenClosed("7"), typed("2"), typed("4")}
-        << rule << qs(ex::ruleMessage(0, 2));
-    QTest::newRow("rule: letters count as 0")
-        << "cmdRuleMaker" << QList{typed("abc"), typed("2"), typed("4")}
-        << rule << qs(ex::ruleMessage(0, 2));
-    QTest::newRow("sum to last item")
-        << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << type1
-        << qs(ex::sumToLastItemMessage(54));
-    QTest::newRow("sum to last item: blanks and a rounded count")
-        << "cmdType1" << QList{typed(" 4 "), typed("6"), typed("17")} << type1
-        << qs(ex::sumToLastItemMessage(88));
-    QTest::newRow("sum to last item: too large")
-        << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
-        << type1 << qs(ex::kOutOfRange);
-    QTest::newRow("sum to last item: equal items")
-        << "cmdType1" << QList{typed("3"), typed("3"), typed("9")} << type1
-        << qs(ex::kEqualItems);
-    QTest::newRow("sum of first items")
-        << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << type2
-        << qs(ex::sumOfFirstItemsMessage(5, 40));
-    // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
-    // typed 6 kept it would be 54.
-    QTest::newRow("sum to last item: typed then cancelled counts as 0")
-        << "cmdType1" << QList{typed("4"), typedThenCancelled("6"), typed("14")}
-        << type1 << qs(ex::sumToLastItemMessage(-20));
-    QTest::newRow("sum of first items: typed then cancelled counts as 0")
-        << "cmdType2" << QList{typed("4"), typed("6"), typedThenCancelled("5")}
-        << type2 << qs(ex::sumOfFirstItemsMessage(0, 0));
-    QTest::newRow("sum of first items: typed then closed counts as 0")
-        << "cmdType2" << QList{typed("4"), typed("6"), typedThenClosed("5")}
-        << type2 << qs(ex::sumOfFirstItemsMessage(0, 0));
-    QTest::newRow("sum of first items: all cancelled")
-        << "cmdType2" << QList{kCancelled, kCancelled, kCancelled} << type2
-        << qs(ex::sumOfFirstItemsMessage(0, 0));
-    QTest::newRow("sum of first items: fractions")
-        << "cmdType2" << QList{typed("2.5"), typed("3.5"), typed("4")} << type2
-        << qs(ex::sumOfFirstItemsMessage(4, 20));
-    QTest::newRow("sum of first items: count overflows")
-        << "cmdType2" << QList{typed("4"), typed("6"), typed("-2147483648")}
-        << type2 << qs(ex::kOutOfRange);
+    for (const ex::Conversation& c : ex::conversations()) {
+      QList<Reply> replies;
+      QStringList prompts;
+      for (const ex::Reply& reply : c.replies) replies.append(replyFor(reply));
+      for (const std::u16string_view prompt : c.button->prompts) prompts.append(qs(prompt));
+      QTest::newRow(c.name) << QString(c.button->name) << replies << prompts << qs(c.message);
+    }
   }
 
   void conversations() {

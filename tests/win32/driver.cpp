@@ -684,45 +684,31 @@ using Commands = StartedWith<Conversation>;
 
 TEST_P(Commands, RunFromButtonToMessage) { run(program, GetParam()); }
 
+// The shared conversations, as this driver has them.
+std::vector<Conversation> sharedConversations() {
+  std::vector<Conversation> rows;
+  for (const ex::Conversation& c : ex::conversations()) {
+    Conversation row{c.name, -1, {}, wide(c.message)};
+    for (std::size_t i = 0; i < ex::kButtonCount; ++i) {
+      if (&ex::kButtons[i] == c.button) row.button = static_cast<int>(i);
+    }
+    for (const ex::Reply& reply : c.replies) {
+      const std::wstring text = wide(reply.text);
+      switch (reply.kind) {
+        case ex::Reply::Typed: row.replies.push_back(typed(text)); break;
+        case ex::Reply::Cancelled: row.replies.push_back(kCancelled); break;
+        case ex::Reply::Closed: row.replies.push_back(kClosed); break;
+        case ex::Reply::TypedThenCancelled: row.replies.push_back(typedThenCancelled(text)); break;
+        case ex::Reply::TypedThenClosed: row.replies.push_back(typedThenClosed(text)); break;
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Conversations, Commands,
-    ::testing::Values(
-        Conversation{"rule, falling", kRule, {typed(L"10"), typed(L"7"), typed(L"4")},
-                     wide(ex::ruleMessage(10, -3))},
-        Conversation{"rule, not arithmetic", kRule, {typed(L"1"), typed(L"2"), typed(L"4")},
-                     wide(ex::kNotArithmetic)},
-        Conversation{"rule, cancel and close count as 0", kRule,
-                     {kCancelled, kClosed, typed(L"abc")}, wide(ex::ruleMessage(0, 0))},
-        // What was typed before Cancel or the close box is not the answer.
-        Conversation{"rule, typed then closed counts as 0", kRule,
-                     {typedThenClosed(L"7"), typed(L"2"), typed(L"4")},
-                     wide(ex::ruleMessage(0, 2))},
-        Conversation{"sum to last item", kType1, {typed(L"4"), typed(L"6"), typed(L"14")},
-                     wide(ex::sumToLastItemMessage(54))},
-        Conversation{"sum to last item, rounded count", kType1,
-                     {typed(L" 4 "), typed(L"6"), typed(L"17")}, wide(ex::sumToLastItemMessage(88))},
-        Conversation{"sum to last item, too large", kType1,
-                     {typed(L"1"), typed(L"2"), typed(L"100000")}, kOutOfRange},
-        Conversation{"sum to last item, equal items", kType1,
-                     {typed(L"3"), typed(L"3"), typed(L"9")},
-                     wide(ex::kEqualItems)},
-        // 4, 0, 14 step by -4, a count of -1.5 that rounds to -2; with the
-        // typed 6 kept it would be 54.
-        Conversation{"sum to last item, typed then cancelled counts as 0", kType1,
-                     {typed(L"4"), typedThenCancelled(L"6"), typed(L"14")},
-                     wide(ex::sumToLastItemMessage(-20))},
-        Conversation{"sum of first items", kType2, {typed(L"4"), typed(L"6"), typed(L"5")},
-                     wide(ex::sumOfFirstItemsMessage(5, 40))},
-        Conversation{"sum of first items, fractions", kType2,
-                     {typed(L"2.5"), typed(L"3.5"), typed(L"4")}, wide(ex::sumOfFirstItemsMessage(4, 20))},
-        Conversation{"sum of first items, all cancelled", kType2,
-                     {kCancelled, kCancelled, kCancelled}, wide(ex::sumOfFirstItemsMessage(0, 0))},
-        Conversation{"sum of first items, typed then cancelled counts as 0", kType2,
-                     {typed(L"4"), typed(L"6"), typedThenCancelled(L"5")}, wide(ex::sumOfFirstItemsMessage(0, 0))},
-        Conversation{"sum of first items, typed then closed counts as 0", kType2,
-                     {typed(L"4"), typed(L"6"), typedThenClosed(L"5")}, wide(ex::sumOfFirstItemsMessage(0, 0))},
-        Conversation{"sum of first items, count overflows", kType2,
-                     {typed(L"4"), typed(L"6"), typed(L"-2147483648")}, kOutOfRange}),
+    Conversations, Commands, ::testing::ValuesIn(sharedConversations()),
     [](const auto& info) { return caseName(info.param.name); });
 
 // --- Pasted answers no one should give ---
