@@ -45,12 +45,16 @@ package: deps
 	  cmake --workflow --preset windows-x86-release)
 	@ls -l dist
 
-# Every tree's tests, the trees side by side (each tree's output comes out
-# whole once it is done); under `make -jN test`, within those N jobs.
+# Every tree's tests, trees side by side where the machine has the cores
+# for it: one tree at a time for each four cores, up to all four trees
+# (each tree's output comes out whole once it is done). On two cores the
+# trees take turns, so that the Wine tests' timing is not starved by three
+# other trees. Under `make -jN test`, within those N jobs.
+TREE_JOBS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 1 ] && n=1; [ $$n -gt $(words $(TREES)) ] && n=$(words $(TREES)); echo $$n)
 test:
 	@case " $(MAKEFLAGS) " in \
 	  *" -j"*) $(MAKE) $(TREES:%=test-%) ;; \
-	  *) $(MAKE) -j $(words $(TREES)) $(TREES:%=test-%) ;; \
+	  *) $(MAKE) -j $(TREE_JOBS) $(TREES:%=test-%) ;; \
 	esac
 $(TREES:%=test-%): test-%: tree-%
 	@ctest --preset $* -j $(JOBS)
