@@ -58,7 +58,11 @@ _LINKED = ("drive_c/windows/system32", "drive_c/windows/syswow64", "drive_c/wind
 _MARKER = ".termwise-ready"
 # Raised whenever _make_template sets a prefix up differently, so that
 # templates made the old way are made again.
-SETUP = 2
+SETUP = 3
+# Wine's own fonts, in its data folder beside its programs' folder.
+WINE_FONTS = Path(os.environ.get("TERMWISE_WINE_FONTS") or
+                  Path(LOADER64 or "/usr/lib/wine/wine64").resolve().parent / "../../share/wine/fonts"
+                  ).resolve()
 
 _QUIET = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
@@ -215,6 +219,15 @@ def _make_template(path):
     # hides a managed window; unmanaged windows are shown at once.
     prefix.reg("add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
                "/d", "N", "/f")
+    # Wine's own fonts (Debian's fonts-wine: Tahoma, Marlett and the rest),
+    # which this Wine does not load from its data folder by itself, are
+    # installed as Windows has them, so that dialogs are drawn and sized
+    # with the fonts Windows has rather than the machine's.
+    wine_fonts = sorted(WINE_FONTS.glob("*.ttf")) if WINE_FONTS.is_dir() else []
+    if not wine_fonts:
+        raise RuntimeError(f"Wine's own fonts are missing from {WINE_FONTS} "
+                           "(Debian: fonts-wine); scripts/install-deps installs them")
+    prefix.add_fonts(wine_fonts)
     prefix.stop()
     if "win32" in wanted_build()["architectures"] and not (
             path / "drive_c/windows/syswow64/kernel32.dll").exists():

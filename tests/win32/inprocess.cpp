@@ -169,6 +169,29 @@ void expectIconSize(HICON icon, int side, const char* name) {
   DeleteObject(info.hbmMask);
 }
 
+// The dialogs are drawn and sized with the fonts every Windows has, as
+// Wine has them with its own fonts installed in the prefix (on Debian:
+// fonts-wine): Tahoma, for which the dialog font stands there, and
+// Marlett, which draws the title bar's buttons.
+TEST(TestMachine, HasTheFontsOfWindows) {
+  const HDC screen = GetDC(nullptr);
+  for (const wchar_t* family : {L"Tahoma", L"Marlett"}) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcscpy(wanted.lfFaceName, family);
+    bool found = false;
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
+          *reinterpret_cast<bool*>(found) = true;
+          return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    EXPECT_TRUE(found) << std::wstring(family) << " is installed";
+  }
+  ReleaseDC(nullptr, screen);
+}
+
 TEST(DpiFunctions, ThePerMonitorOnesAreFound) {
   const DpiFunctions found = DpiFunctions::lookUp();
   EXPECT_TRUE(found.getDpiForWindow && found.getDpiForSystem && found.adjustWindowRectExForDpi);
