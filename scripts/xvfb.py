@@ -10,15 +10,10 @@ import subprocess
 def virtual_display():
     """DISPLAY of an Xvfb of its own, ended on leaving."""
     read_end, write_end = os.pipe()
-    # Xvfb writes its display number to the descriptor once it is ready. It
-    # picks the number by the lock files in /tmp, so it listens only on the
-    # socket there: the abstract socket of the same name is shared with any
-    # other root on the machine (a clean root's tests beside this machine's)
-    # and would put two displays on one number.
+    # Xvfb writes its display number to the descriptor once it is ready.
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-         "-nolisten", "tcp", "-nolisten", "local"], pass_fds=[write_end],
-        stdin=subprocess.DEVNULL,
+         "-nolisten", "tcp"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
