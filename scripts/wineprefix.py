@@ -28,7 +28,13 @@ import tempfile
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from xvfb import virtual_display  # noqa: F401 (the Windows checks take it from here)
+import xvfb
+
+
+def virtual_display():
+    """A display for Wine programs, which with its Wine processes keeps to
+    one CPU (see xvfb.virtual_display)."""
+    return xvfb.virtual_display(one_cpu=True)
 
 
 def _first(*candidates, elf_class=None):

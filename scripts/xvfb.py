@@ -6,9 +6,24 @@ import signal
 import subprocess
 
 
+def _one_cpu(number):
+    """One of the CPUs this process may use, chosen by the display number,
+    so that displays that run at the same time get different CPUs."""
+    allowed = sorted(os.sched_getaffinity(0))
+    return allowed[int(number) % len(allowed)]
+
+
 @contextlib.contextmanager
-def virtual_display():
-    """DISPLAY of an Xvfb of its own, ended on leaving."""
+def virtual_display(one_cpu=False):
+    """DISPLAY of an Xvfb of its own, ended on leaving.
+
+    With one_cpu, the display, this process and everything it starts until
+    leaving share one CPU. Wine programs pass every window operation
+    through the wineserver and the X server, one round trip at a time; on
+    different CPUs of a virtual machine each round trip wakes another CPU,
+    which costs more than the work (the Windows long session: about 180 s
+    spread over the CPUs, 40 s on one).
+    """
     read_end, write_end = os.pipe()
     # Xvfb writes its display number to the descriptor once it is ready.
     server = subprocess.Popen(
@@ -21,7 +36,17 @@ def virtual_display():
             number = ready.readline().strip()
         if not number:
             raise RuntimeError("the virtual display did not start")
-        yield f":{number}"
+        if one_cpu:
+            before = os.sched_getaffinity(0)
+            cpu = {_one_cpu(number)}
+            os.sched_setaffinity(server.pid, cpu)
+            os.sched_setaffinity(0, cpu)
+            try:
+                yield f":{number}"
+            finally:
+                os.sched_setaffinity(0, before)
+        else:
+            yield f":{number}"
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=30)
