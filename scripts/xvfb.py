@@ -26,9 +26,13 @@ def virtual_display(one_cpu=False):
     """
     read_end, write_end = os.pipe()
     # Xvfb writes its display number to the descriptor once it is ready.
+    # -noreset: by default an X server starts afresh whenever its last
+    # client leaves, and drops a client that connects meanwhile ("could
+    # not connect to display"), as when a program starts just after a
+    # helper that looked at the display has gone.
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-         "-nolisten", "tcp"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
+         "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
