@@ -133,6 +133,11 @@ class Prefix:
         self.path = Path(path).resolve()
         self.env = base_env(self.path)
 
+    def show_on(self, display):
+        """Shows the prefix's windows on the X display named, and only there."""
+        self.env["DISPLAY"] = display
+        self.env.pop("WAYLAND_DISPLAY", None)
+
     def command(self, program, *args):
         return [loader_for(program), str(program), *map(str, args)]
 

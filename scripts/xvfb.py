@@ -24,6 +24,7 @@ def virtual_display(one_cpu=False):
     which costs more than the work (the Windows long session: about 180 s
     spread over the CPUs, 40 s on one).
     """
+    before = os.sched_getaffinity(0)
     read_end, write_end = os.pipe()
     # Xvfb writes its display number to the descriptor once it is ready.
     # -noreset: by default an X server starts afresh whenever its last
@@ -41,16 +42,11 @@ def virtual_display(one_cpu=False):
         if not number:
             raise RuntimeError("the virtual display did not start")
         if one_cpu:
-            before = os.sched_getaffinity(0)
             cpu = {_one_cpu(number)}
             os.sched_setaffinity(server.pid, cpu)
             os.sched_setaffinity(0, cpu)
-            try:
-                yield f":{number}"
-            finally:
-                os.sched_setaffinity(0, before)
-        else:
-            yield f":{number}"
+        yield f":{number}"
     finally:
+        os.sched_setaffinity(0, before)
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=30)
