@@ -1,8 +1,12 @@
 """The tally that the checks written in Python keep: each check prints
 "ok:" or "FAIL:" with what it checked, and the run ends with the plain
 "N passed, N failed" line and a status that fails on any failure or on
-nothing checked at all."""
+nothing checked at all. Also stand-ins for tools that print saved output,
+for the tests of the checks that read a tool's report."""
+import os
+import shlex
 import sys
+from pathlib import Path
 
 failures = []
 passes = []
@@ -21,3 +25,19 @@ def tally():
         print("FAIL: nothing was checked", file=sys.stderr)
         return 1
     return 1 if failures else 0
+
+
+
+def saved_output_tool(folder, name, output, status=0):
+    """A stand-in for a tool, made in `folder`: whatever it is asked, it
+    prints the saved `output` (a file; None or "" for nothing) and ends with
+    `status`; asked for --version, it says what it stands in for. Returns
+    its path."""
+    source = Path(output) if output else Path(os.devnull)
+    tool = Path(folder) / name
+    tool.write_text("#!/bin/sh\n"
+                    f'[ "${{1:-}}" = --version ] && {{ echo {shlex.quote(f"{name}, saved: {source.name}")}; exit 0; }}\n'
+                    f"cat {shlex.quote(str(source))}\n"
+                    f"exit {int(status)}\n")
+    tool.chmod(0o755)
+    return tool
