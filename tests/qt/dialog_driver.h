@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -87,6 +88,7 @@ struct SeenDialog {
   QString spoken;         // the text as a screen reader gets it
   QString spokenTitle;    // the dialog's name as a screen reader gets it
   QString spokenIcon;     // messages: the icon's name as a screen reader gets it
+  QAccessible::Role role = QAccessible::NoRole;  // the dialog's, as a screen reader gets it
   bool informationIcon = false;  // messages: the system's information icon
   int buttons = 0;  // the standard buttons' flags
   QWidget* focus = nullptr;  // the widget with the focus when it showed
@@ -134,16 +136,46 @@ class DialogDriver {
     return {};
   }
 
+  // Closes a dialog as Escape would; what shows it then goes on.
+  static void dismiss(QWidget* dialog) {
+    if (auto* modal = qobject_cast<QDialog*>(dialog)) {
+      modal->reject();
+    } else {
+      dialog->close();
+    }
+  }
+
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal->property("driven").toBool()) {
+    if (!modal || !modal->isVisible()) return;
+    // Once a check has failed, every dialog is closed as it comes, so that
+    // the command ends and the test reports at once, not at a watchdog.
+    if (QTest::currentTestFailed()) {
+      dismiss(modal);
       return;
     }
+    if (modal->property("driven").toBool()) return;
     modal->setProperty("driven", true);
+    const QPointer<QWidget> handled = modal;
+    handle(modal);
+    // Each answer, and each action on a message, ends with its dialog
+    // closed; one left open would hold the test until a watchdog.
+    if (handled && handled->isVisible()) {
+      if (!QTest::currentTestFailed()) {
+        const QString what = "the dialog showing \"" + seen.last().text +
+                             "\" was left open by the keys and clicks that should close it";
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+      }
+      dismiss(handled);
+    }
+  }
+
+  void handle(QWidget* modal) {
     SeenDialog entry;
     entry.title = modal->windowTitle();
     if (QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(modal)) {
       entry.spokenTitle = dialog->text(QAccessible::Name);
+      entry.role = dialog->role();
     }
     entry.modal = modal->isModal();
     entry.parent = modal->parentWidget();

@@ -116,6 +116,7 @@ class tst_Commands : public QObject {
       QCOMPARE(prompt.text, prompts[i]);
       QCOMPARE(prompt.spoken, prompts[i]);
       QCOMPARE(prompt.spokenTitle, qs(ex::kTitle));
+      QCOMPARE(prompt.role, QAccessible::Dialog);
       QCOMPARE(prompt.initialAnswer, QString());
       QCOMPARE(prompt.buttons,
                int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
@@ -128,6 +129,8 @@ class tst_Commands : public QObject {
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.spoken, message);
     QCOMPARE(shown.spokenTitle, qs(ex::kTitle));
+    // An alert, which a screen reader reads out as it appears.
+    QCOMPARE(shown.role, QAccessible::AlertMessage);
     QVERIFY(shown.informationIcon);
     QCOMPARE(shown.spokenIcon, qs(ex::kInformationIcon));
     QCOMPARE(shown.buttons, int(QDialogButtonBox::Ok));

@@ -17,7 +17,8 @@
 namespace {
 
 // Screen readers get the box as an alert, which they read out as it
-// appears, as they do a Windows message box.
+// appears, as they do a Windows message box. The role is all they need:
+// Qt's AT-SPI bridge passes no Alert event on.
 QAccessibleInterface* accessibleInformationBox(const QString& className, QObject* object) {
   if (className == QLatin1String("InformationBox") && object->isWidgetType()) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
@@ -77,10 +78,4 @@ void InformationBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void InformationBox::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }

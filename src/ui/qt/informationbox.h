@@ -23,7 +23,6 @@ class InformationBox final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* icon_;
