@@ -242,9 +242,11 @@ TEST_F(Window, FollowsAChangeOfDpi) {
 
 // Stands in for Windows' annotation service (Wine's keeps nothing): what
 // the window asks it to tell screen readers is recorded, per window and
-// property, and what it clears is forgotten. Registered for the
-// service's class, so that the window's CoCreateInstance gets it.
-class RecordingAnnotations final : public IAccPropServices, public IClassFactory {
+// property, and what it clears is forgotten. Its factory is registered for
+// the service's class, so that the window's CoCreateInstance gets it. The
+// references handed out are counted: the test owns the object, so every
+// one of them must be given back.
+class RecordingAnnotations final : public IAccPropServices {
  public:
   struct Key {
     HWND window;
@@ -256,28 +258,50 @@ class RecordingAnnotations final : public IAccPropServices, public IClassFactory
   };
   std::map<Key, std::wstring> texts;
   int setCalls = 0;
+  // References held by others: 0 when everyone has released theirs.
+  int references = 0;
 
-  // IUnknown: one object for the test's lifetime, so no counting.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IAccPropServices) {
-      *out = static_cast<IAccPropServices*>(this);
-    } else if (iid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-    } else {
+    if (iid != IID_IUnknown && iid != IID_IAccPropServices) {
       *out = nullptr;
       return E_NOINTERFACE;
     }
+    *out = static_cast<IAccPropServices*>(this);
+    AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
-  // IClassFactory
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-    if (outer) return CLASS_E_NOAGGREGATION;
-    return QueryInterface(iid, out);
+  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++references); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    EXPECT_GT(references, 0) << "a reference released that was never handed out";
+    return static_cast<ULONG>(--references);
   }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+  // Makes the service for COM: the one recording object, whose references
+  // it counts.
+  class Factory final : public IClassFactory {
+   public:
+    explicit Factory(RecordingAnnotations& service) : service_(service) {}
+    // One object for the test's length, which COM holds while registered.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+      if (iid != IID_IUnknown && iid != IID_IClassFactory) {
+        *out = nullptr;
+        return E_NOINTERFACE;
+      }
+      *out = static_cast<IClassFactory*>(this);
+      return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+      if (outer) return CLASS_E_NOAGGREGATION;
+      return service_.QueryInterface(iid, out);
+    }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+   private:
+    RecordingAnnotations& service_;
+  };
+  Factory factory{*this};
 
   // IAccPropServices: what the window uses is recorded; the rest is
   // nothing it should call.
@@ -361,7 +385,7 @@ class WithRecordingAnnotations : public ::testing::Test {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     initialized_ = true;
     ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(
-        CLSID_AccPropServices, static_cast<IClassFactory*>(&annotations), CLSCTX_INPROC_SERVER,
+        CLSID_AccPropServices, &annotations.factory, CLSCTX_INPROC_SERVER,
         REGCLS_MULTIPLEUSE, &cookie_)));
   }
   void TearDown() override {
@@ -391,6 +415,7 @@ TEST_F(WindowForScreenReaders, DescribesEachButton) {
     EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(buttons)))
         << "one description a button";
     EXPECT_EQ(annotations.texts.size(), std::size(buttons));
+    EXPECT_EQ(annotations.references, 1) << "the window holds the service while it is up";
     for (const auto& button : buttons) {
       const HWND handle = GetDlgItem(frmMain.handle(), button.id);
       ASSERT_NE(handle, nullptr) << button.name;
@@ -401,6 +426,7 @@ TEST_F(WindowForScreenReaders, DescribesEachButton) {
     }
   }
   EXPECT_TRUE(annotations.texts.empty()) << "the window's descriptions are cleared when it goes";
+  EXPECT_EQ(annotations.references, 0) << "the window released the service when it went";
 }
 
 // Memory that runs out inside a message the window handles (here, while
@@ -418,6 +444,7 @@ TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) 
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     EXPECT_TRUE(termwise::testing::allocationFailed()) << "the window's allocation was made to fail";
+    EXPECT_EQ(annotations.references, 0) << "the service is released when describing fails";
     ASSERT_TRUE(IsWindow(frmMain.handle())) << "the window lives on";
     EXPECT_NE(GetDlgItem(frmMain.handle(), IDC_CMDTYPE1), nullptr);
     MINMAXINFO limits{};
@@ -613,6 +640,59 @@ TEST(WindowLife, TheDestroyedWindowNoLongerPointsAtItsObject) {
   lastMessage = nullptr;
   EXPECT_TRUE(watch.seen) << "WM_NCDESTROY went through the window procedure";
   EXPECT_EQ(watch.userData, 0) << "GWLP_USERDATA after WM_NCDESTROY";
+}
+
+// Whether an icon handle still stands for an icon.
+bool iconIsWhole(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return false;
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return true;
+}
+
+// The window's icons as its last message reaches it.
+struct IconWatch {
+  HWND window = nullptr;
+  HICON large = nullptr;
+  HICON small = nullptr;
+  bool seen = false;
+  bool whole = false;
+};
+IconWatch* iconWatch = nullptr;
+
+LRESULT CALLBACK watchIconsAtTheLastMessage(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && iconWatch && call->hwnd == iconWatch->window &&
+      call->message == WM_NCDESTROY) {
+    iconWatch->seen = true;
+    iconWatch->whole = iconIsWhole(iconWatch->large) && iconIsWhole(iconWatch->small);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The window's icons are whole for as long as the window is there, up to
+// its last message, and go with its object.
+TEST(WindowLife, ItsIconsLiveAsLongAsTheWindow) {
+  IconWatch watch;
+  iconWatch = &watch;
+  HHOOK hook = nullptr;
+  {
+    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    watch.window = frmMain.handle();
+    ASSERT_NE(watch.window, nullptr);
+    watch.large = windowIcon(watch.window, ICON_BIG);
+    watch.small = windowIcon(watch.window, ICON_SMALL);
+    ASSERT_TRUE(iconIsWhole(watch.large) && iconIsWhole(watch.small)) << "the window has its icons";
+    hook = SetWindowsHookExW(WH_CALLWNDPROC, watchIconsAtTheLastMessage, nullptr,
+                             GetCurrentThreadId());
+  }
+  UnhookWindowsHookEx(hook);
+  iconWatch = nullptr;
+  EXPECT_TRUE(watch.seen) << "WM_NCDESTROY reached the window";
+  EXPECT_TRUE(watch.whole) << "the icons were destroyed before the window";
+  EXPECT_FALSE(iconIsWhole(watch.large)) << "the large icon outlived the window's object";
+  EXPECT_FALSE(iconIsWhole(watch.small)) << "the small icon outlived the window's object";
 }
 
 // Refuses to create any push button on this thread.
