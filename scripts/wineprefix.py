@@ -111,6 +111,63 @@ def wanted_build():
     return {"wine": version, "architectures": architectures, "setup": SETUP}
 
 
+class RegistryNotUnderstood(Exception):
+    """reg.exe could not run, or said what this reader cannot read."""
+
+
+# What reg.exe says of a key that is not there (Wine 8 and 10 alike).
+_NO_SUCH_KEY = "reg: Unable to find the specified registry key"
+_ROOTS = {"HKLM": "HKEY_LOCAL_MACHINE", "HKCU": "HKEY_CURRENT_USER",
+          "HKCR": "HKEY_CLASSES_ROOT", "HKU": "HKEY_USERS", "HKCC": "HKEY_CURRENT_CONFIG"}
+
+
+class RegistryKey:
+    """A key as `reg query` lists it: its values {name: data} and the full
+    names of its subkeys."""
+
+    def __init__(self, values, subkeys):
+        self.values, self.subkeys = values, subkeys
+
+
+def full_key_name(key):
+    """A key's name as reg.exe prints it: HKLM\\... as HKEY_LOCAL_MACHINE\\..."""
+    root, _, rest = key.partition("\\")
+    return _ROOTS.get(root.upper(), root) + ("\\" + rest if rest else "")
+
+
+def read_reg_query(key, status, output):
+    """What `reg query KEY` printed (its standard output) and its exit
+    status, read: a RegistryKey, or None when the key is missing.
+
+    Raises RegistryNotUnderstood on anything else: a reg.exe that could
+    not run (whose exit status may well be that of a missing key) or a
+    line that is neither the key's name, a value of it nor a subkey, so
+    that neither can pass for a missing key or an empty one.
+    """
+    lines = [line.rstrip("\r") for line in output.splitlines()]
+    text = "\n".join(line for line in lines if line.strip())
+    if status == 1 and text == _NO_SUCH_KEY:
+        return None
+    if status != 0:
+        raise RegistryNotUnderstood(
+            f"reg query {key} could not run (exit status {status}): {text or '(nothing said)'}")
+    name = full_key_name(key).upper()
+    values, subkeys = {}, []
+    for line in lines:
+        if not line.strip() or line.upper() == name:
+            continue
+        if line.upper().startswith(name + "\\"):
+            subkeys.append(line)
+            continue
+        # A value: "    NAME    TYPE    DATA", the data possibly empty.
+        parts = line[4:].split("    ", 2) if line.startswith("    ") else []
+        if len(parts) >= 2 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2] if len(parts) == 3 else ""
+            continue
+        raise RegistryNotUnderstood(f"reg query {key} said what this reader cannot read: {line!r}")
+    return RegistryKey(values, subkeys)
+
+
 def base_env(path):
     env = dict(os.environ)
     env.update({
@@ -164,6 +221,22 @@ class Prefix:
         """reg.exe of the registry view named (64 or 32), quietly."""
         return self.run("reg", *args, f"/reg:{view}", check=check, **_QUIET)
 
+    def query(self, key, view=64):
+        """One key of one registry view (64 or 32): a RegistryKey, or None
+        when the key is missing; RegistryNotUnderstood when reg.exe could
+        not run. Only reg.exe's own output is read: what Wine's other
+        processes say on its standard error stays out of it."""
+        with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as out, \
+                tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as err:
+            status = self.run("reg", "query", key, f"/reg:{view}", stdout=out,
+                              stderr=err).returncode
+            out.seek(0)
+            err.seek(0)
+            said = out.read()
+            if status not in (0, 1) or (status == 1 and _NO_SUCH_KEY not in said):
+                said += err.read()
+            return read_reg_query(key, status, said)
+
     def set_dpi(self, dpi):
         self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
                  "REG_DWORD", "/d", str(dpi), "/f")
@@ -189,9 +262,8 @@ class Prefix:
         for key in (r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts",
                     r"HKLM\Software\Microsoft\Windows\CurrentVersion\Fonts",
                     r"HKCU\Software\Wine\Fonts\External Fonts"):
-            _, values = self.run_captured("reg", "query", key, "/reg:64")
-            for line in values.splitlines():
-                name = line.strip().split("    ")[0]
+            found = self.query(key)
+            for name in found.values if found else ():
                 if any(name.startswith(family + " ") for family in families):
                     self.reg("delete", key, "/v", name, "/f")
 
