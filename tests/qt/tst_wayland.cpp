@@ -2,8 +2,11 @@
 // no X server in between. Run by tests/desktop/check-wayland inside a
 // headless compositor. That compositor has no seat, and Qt's Wayland input
 // method needs one for typed keys, so the answers are pasted.
-#include <QGuiApplication>
+#include <QApplication>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "dialog_driver.h"
 
@@ -28,5 +31,18 @@ class tst_Wayland : public QObject {
   }
 };
 
-QTEST_MAIN(tst_Wayland)
+// Ends once the results are out, without tearing down Qt's connection to
+// the compositor: Qt 6.4's Wayland client (Debian 12) can deadlock there,
+// its main thread in ~QWaylandDisplay waiting for its event thread, which
+// waits in wl_display_read_events for a read the main thread prepared
+// (3 runs in 120 under load). The program's own end on Wayland is checked
+// by tst_main, which check-wayland runs there too.
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tst_Wayland test;
+  const int failed = QTest::qExec(&test, argc, argv);
+  std::fflush(nullptr);
+  std::_Exit(failed ? 1 : 0);
+}
+
 #include "tst_wayland.moc"
