@@ -52,5 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The finished package goes to dist/; CPack's own work stays in the build.
+# CPack copies it there only when its bytes differ from the file there, so
+# a check reading dist/ while the same commit is packaged again reads on
+# undisturbed (as make-windows-release does for the zips and MSIs).
 set(CPACK_OUTPUT_FILE_PREFIX ${TERMWISE_DIST})
 include(CPack)
