@@ -10,13 +10,16 @@ FUZZ_SECONDS ?= 60
 # The developers' build trees, each with its tests (a preset each).
 TREES = default sanitize windows windows-x86
 
-.PHONY: all deps build sanitize windows package test run run-windows fuzz bench clean \
+.PHONY: all deps deps-run build sanitize windows package test run run-windows fuzz bench clean \
         $(TREES:%=tree-%) $(TREES:%=test-%) test-debian12 test-debian13
 
 all: build
 
 deps:
 	@scripts/install-deps
+# Only what building and showing the window takes.
+deps-run:
+	@scripts/install-deps run
 
 # Runs a command with its output in build-logs/NAME.log, which is shown
 # only when the command fails.
@@ -71,8 +74,11 @@ test-debian12:
 test-debian13:
 	@scripts/test-clean-root trixie $(wildcard dist/termwise_*.deb)
 
-run: build
-	@scripts/run-linux build/src/ui/qt/termwise build/termwise.png
+# The program alone, in a tree of its own: no test is built, and no
+# package installed that only the tests need.
+run: deps-run
+	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
+	@scripts/run-linux build-run/src/ui/qt/termwise build-run/termwise.png
 
 run-windows: windows
 	@scripts/run-windows build-windows
