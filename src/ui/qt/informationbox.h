@@ -23,8 +23,13 @@ class InformationBox final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Fixes the box's size for the screen it shows on: the text wraps as in
+  // Qt's own message box, within a width that fits the screen.
+  void fitToScreen();
+
   QLabel* icon_;
   QLabel* text_;
   QDialogButtonBox* buttons_;

@@ -1,0 +1,86 @@
+// The message box is laid out as Qt's own message box lays out the same
+// message: the text level with the icon's top and as far from it, wrapped
+// within the same width, and the box no larger than the screen. Run on an
+// 800x600 screen at the scales 1 and 2 (QT_SCALE_FACTOR), with every
+// message at its longest.
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest>
+
+#include <climits>
+
+#include "dialog_driver.h"
+#include "frmmain.h"
+
+namespace {
+
+// Where a box shows its icon and its text.
+struct Parts {
+  QRect icon;
+  QRect text;
+};
+
+Parts partsOf(QWidget* box, const QString& message) {
+  Parts parts;
+  for (QLabel* label : box->findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull()) parts.icon = label->geometry();
+    if (label->text() == message) parts.text = label->geometry();
+  }
+  return parts;
+}
+
+}  // namespace
+
+class tst_MessageBox : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quietOffscreenWarnings(); }
+  void init() { QVERIFY((window_ = showFrmMain())); }
+  void cleanup() { window_.reset(); }
+
+  void laidOutAsQtsOwn_data() {
+    QTest::addColumn<QString>("message");
+    const std::int64_t least = INT32_MIN;
+    QTest::newRow("sum to last item") << qs(ex::sumToLastItemMessage(least));
+    QTest::newRow("sum of first items") << qs(ex::sumOfFirstItemsMessage(least, least));
+    QTest::newRow("rule") << qs(ex::ruleMessage(least, least));
+    QTest::newRow("not arithmetic") << qs(ex::kNotArithmetic);
+    QTest::newRow("out of range") << qs(ex::kOutOfRange);
+    QTest::newRow("equal items") << qs(ex::kEqualItems);
+  }
+  void laidOutAsQtsOwn() {
+    QFETCH(QString, message);
+    InformationBox box(message, window_.get());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QMessageBox reference(QMessageBox::Information, qs(ex::kTitle), message, QMessageBox::Ok,
+                          window_.get());
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    const Parts ours = partsOf(&box, message);
+    const Parts qts = partsOf(&reference, message);
+    QVERIFY2(!ours.icon.isEmpty() && !ours.text.isEmpty(), "the box shows an icon and the text");
+    QVERIFY2(!qts.icon.isEmpty() && !qts.text.isEmpty(), "Qt's box was read");
+    QCOMPARE(ours.text.top(), ours.icon.top());
+    QCOMPARE(ours.text.left() - ours.icon.right(), qts.text.left() - qts.icon.right());
+    QCOMPARE(box.width(), reference.width());
+    QCOMPARE(ours.text.height(), qts.text.height());  // as many lines
+
+    const QRect screen = box.screen()->availableGeometry();
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QString("a %1x%2 box on a %3x%4 screen")
+                            .arg(box.width()).arg(box.height())
+                            .arg(screen.width()).arg(screen.height())));
+    QCOMPARE(box.minimumSize(), box.maximumSize());  // a fixed size
+    qInfo("%dx%d, text %dx%d", box.width(), box.height(), ours.text.width(), ours.text.height());
+  }
+
+ private:
+  std::unique_ptr<FrmMain> window_;
+};
+
+QTEST_MAIN(tst_MessageBox)
+#include "tst_messagebox.moc"
