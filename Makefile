@@ -46,6 +46,7 @@ package: deps
 	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
 	  cmake --workflow --preset package && cmake --workflow --preset windows-release && \
 	  cmake --workflow --preset windows-x86-release)
+	@scripts/make-checksums dist
 	@ls -l dist
 
 # Every tree's tests, trees side by side where the machine has the cores
