@@ -1,6 +1,6 @@
-// The three commands of the main window. Each runs to its end inside one
-// call: three prompts, then exactly one message. `decimalSeparator` is the
-// user's, for reading typed numbers.
+// The commands of the main window. Each runs to its end inside one call:
+// its prompts, then exactly one message. `decimalSeparator` is the user's,
+// for reading typed numbers.
 #pragma once
 
 #include <cstdint>
@@ -16,20 +16,23 @@ inline constexpr std::u16string_view kSecondItemPrompt = u"Type second item in t
 inline constexpr std::u16string_view kThirdItemPrompt = u"Type third item in the sequence";
 inline constexpr std::u16string_view kLastItemPrompt = u"Type last item in the sequence";
 inline constexpr std::u16string_view kLastIndexPrompt = u"Type last item index in the sequence";
-// All of them, for a front end that sizes its prompt dialog to fit any.
-inline constexpr std::u16string_view kPrompts[] = {
-    kFirstItemPrompt, kSecondItemPrompt, kThirdItemPrompt, kLastItemPrompt,
-    kLastIndexPrompt};
+// Each command, with the prompts it shows, in their order.
 
 // The general term a+(n-1)d from the first three items, or
 // "Sequence is not A.S." when their steps differ.
 void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator);
+inline constexpr std::u16string_view kRuleMakerPrompts[] = {
+    kFirstItemPrompt, kSecondItemPrompt, kThirdItemPrompt};
 
 // The sum of the sequence from its first item, second item and last item.
 void cmdType1(Dialogs& dialogs, std::u16string_view decimalSeparator);
+inline constexpr std::u16string_view kType1Prompts[] = {
+    kFirstItemPrompt, kSecondItemPrompt, kLastItemPrompt};
 
 // The sum of the first n items from the first item, second item and n.
 void cmdType2(Dialogs& dialogs, std::u16string_view decimalSeparator);
+inline constexpr std::u16string_view kType2Prompts[] = {
+    kFirstItemPrompt, kSecondItemPrompt, kLastIndexPrompt};
 
 // S = n/2 x (2a + (n-1)d): the bracket in checked 32-bit arithmetic, the
 // product as a real rounded back. Throws StepFailure when the bracket or

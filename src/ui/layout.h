@@ -2,6 +2,8 @@
 // sizes are in twips (1/1440 inch), measured in the window's client area.
 #pragma once
 
+#include <iterator>
+#include <span>
 #include <string_view>
 
 #include "commands/commands.h"
@@ -14,29 +16,78 @@ inline constexpr int kClientHeight = 1950;
 
 struct TwipRect {
   int left, top, width, height;
+  constexpr int right() const { return left + width; }
+  constexpr int bottom() const { return top + height; }
 };
 
+using Command = void (*)(Dialogs&, std::u16string_view decimalSeparator);
+
+// One button of the window: everything the front ends and the tests need
+// of it. A new command is a new row here (and its command in commands/).
 struct Button {
-  const char* name;
+  const char* name;             // the object name, as cmdType1
   std::u16string_view caption;  // no '&': the captions have no access key
   // What a screen reader says the button does, after its caption.
   std::u16string_view description;
+  // What its command asks, in order; its prompt dialog fits each of them.
+  std::span<const std::u16string_view> prompts;
   TwipRect place;
-  void (*run)(Dialogs&, std::u16string_view decimalSeparator);
+  Command run;
 };
 
 // In tab order, which is also top to bottom.
 inline constexpr Button kButtons[] = {
     {"cmdType1", u"{4,6,...,14}",
      u"Sum of an arithmetic sequence from its first, second and last items",
-     {840, 120, 3015, 495}, commands::cmdType1},
+     commands::kType1Prompts, {840, 120, 3015, 495}, commands::cmdType1},
     {"cmdType2", u"{4,6,...,n}",
      u"Sum of the first n items of an arithmetic sequence",
-     {840, 720, 3015, 495}, commands::cmdType2},
+     commands::kType2Prompts, {840, 720, 3015, 495}, commands::cmdType2},
     {"cmdRuleMaker", u"Tn=a+(n-1)d",
      u"General term a+(n-1)d of an arithmetic sequence from its first three items",
-     {840, 1320, 3015, 495}, commands::cmdRuleMaker},
+     commands::kRuleMakerPrompts, {840, 1320, 3015, 495}, commands::cmdRuleMaker},
 };
+
+// The table checks itself: a row that breaks one of these stops the build.
+constexpr bool everyButtonInsideTheWindow() {
+  for (const Button& button : kButtons) {
+    const TwipRect& r = button.place;
+    if (r.left < 0 || r.top < 0 || r.width <= 0 || r.height <= 0 ||
+        r.right() > kClientWidth || r.bottom() > kClientHeight) {
+      return false;
+    }
+  }
+  return true;
+}
+constexpr bool noButtonsOverlap() {
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kButtons); ++j) {
+      const TwipRect& a = kButtons[i].place;
+      const TwipRect& b = kButtons[j].place;
+      if (a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+// Tab order, which is the table's, runs from the top to the bottom.
+constexpr bool tabOrderTopToBottom() {
+  for (std::size_t i = 1; i < std::size(kButtons); ++i) {
+    if (kButtons[i].place.top <= kButtons[i - 1].place.top) return false;
+  }
+  return true;
+}
+constexpr bool everyButtonAsks() {
+  for (const Button& button : kButtons) {
+    if (button.prompts.empty() || button.run == nullptr) return false;
+  }
+  return true;
+}
+static_assert(everyButtonInsideTheWindow(), "a button lies outside the client area");
+static_assert(noButtonsOverlap(), "two buttons overlap");
+static_assert(tabOrderTopToBottom(), "the buttons are not listed from top to bottom");
+static_assert(everyButtonAsks(), "a button has no prompts or no command");
 
 // The buttons' font. Debian has no Comic Sans MS; its closest free
 // relative there, Comic Neue, comes before the toolkit's default.

@@ -79,29 +79,31 @@ inline std::u16string sumOfFirstItemsMessage(std::int64_t count, std::int64_t su
   return u"The sum = " + text(count) + u" = " + text(sum);
 }
 
-// One answer to a prompt, as a user gives it. Only an answer confirmed
-// with OK is read; whatever was typed before Cancel or the close box is not.
+// One answer to a prompt, as a user gives it, for every test layer: typed
+// key by key, or pasted at once; and only an answer confirmed with OK is
+// read: whatever was typed before Cancel or the close box is not.
 struct Reply {
-  enum Kind { Typed, Cancelled, Closed, TypedThenCancelled, TypedThenClosed };
+  enum Kind { Typed, Pasted, Cancelled, Closed, TypedThenCancelled, TypedThenClosed };
   Kind kind;
-  std::u16string_view text;
-  bool confirmed() const { return kind == Typed; }
+  std::u16string text;
+  bool confirmed() const { return kind == Typed || kind == Pasted; }
 };
-constexpr Reply typed(std::u16string_view text) { return {Reply::Typed, text}; }
-inline constexpr Reply kCancelled{Reply::Cancelled, {}};
-inline constexpr Reply kClosed{Reply::Closed, {}};
-constexpr Reply typedThenCancelled(std::u16string_view text) {
-  return {Reply::TypedThenCancelled, text};
+inline Reply typed(std::u16string_view text) { return {Reply::Typed, std::u16string(text)}; }
+inline Reply pasted(std::u16string_view text) { return {Reply::Pasted, std::u16string(text)}; }
+inline const Reply kCancelled{Reply::Cancelled, {}};
+inline const Reply kClosed{Reply::Closed, {}};
+inline Reply typedThenCancelled(std::u16string_view text) {
+  return {Reply::TypedThenCancelled, std::u16string(text)};
 }
-constexpr Reply typedThenClosed(std::u16string_view text) {
-  return {Reply::TypedThenClosed, text};
+inline Reply typedThenClosed(std::u16string_view text) {
+  return {Reply::TypedThenClosed, std::u16string(text)};
 }
 
 // A command from its button to its message.
 struct Conversation {
   const char* name;
   const Button* button;
-  Reply replies[3];
+  std::vector<Reply> replies;  // one for each of the button's prompts
   std::u16string message;
 };
 

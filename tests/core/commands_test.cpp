@@ -78,7 +78,7 @@ TEST(SharedConversations, EachCommand) {
     ASSERT_NE(command, nullptr) << c.name << ": a button the core does not know";
     std::vector<Answer> answers;
     for (const expected::Reply& reply : c.replies) {
-      answers.push_back(reply.confirmed() ? Answer(std::u16string(reply.text)) : kCancel);
+      answers.push_back(reply.confirmed() ? Answer(reply.text) : kCancel);
     }
     checkConversations(command, promptsOf(*c.button), {{c.name, answers, c.message}});
   }

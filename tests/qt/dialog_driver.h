@@ -19,6 +19,8 @@
 #include "expected.h"
 #include "frmmain.h"
 #include "informationbox.h"
+#include "layout.h"
+#include "qtdialogs.h"
 
 #include <functional>
 #include <memory>
@@ -27,8 +29,28 @@
 namespace ex = termwise::expected;
 
 // The expected texts as Qt holds them.
-inline QString qs(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+using ::toQString;
+
+// Every button that users are told of is a row of the window's table, and
+// there is no other; a table kept per button is of that size.
+static_assert(std::size(termwise::layout::kButtons) == std::size(ex::kButtons),
+              "tests/common/expected.h and the window's table differ in their buttons");
+
+// The window's button, found as the tests find it: by its object name.
+inline QPushButton* buttonOf(const QWidget* window, const ex::Button& button) {
+  return window->findChild<QPushButton*>(QLatin1String(button.name));
+}
+
+// Where the window's table puts its button `index`, in Qt's pixels (96 to
+// the inch, which Qt itself scales).
+inline QRect placeOf(std::size_t index) {
+  const termwise::layout::TwipRect& place = termwise::layout::kButtons[index].place;
+  const auto px = [](int twips) { return termwise::layout::twipsToPixels(twips, 96); };
+  return QRect(px(place.left), px(place.top), px(place.width), px(place.height));
+}
+inline QSize clientSize() {
+  return QSize(termwise::layout::twipsToPixels(termwise::layout::kClientWidth, 96),
+               termwise::layout::twipsToPixels(termwise::layout::kClientHeight, 96));
 }
 
 // The offscreen platform warns on every dialog that it cannot pass size
@@ -53,31 +75,14 @@ inline std::unique_ptr<FrmMain> showFrmMain() {
   return window;
 }
 
-struct Reply {
-  enum Kind { Type, Paste, Cancel, Close, TypeThenCancel, TypeThenClose } kind;
-  QString text;  // typed key by key (Type...) or inserted at once (Paste)
-  std::function<void()> beforeConfirming = {};  // run just before OK is clicked
-};
-inline Reply typed(const QString& text) { return {Reply::Type, text}; }
-inline Reply pasted(const QString& text) { return {Reply::Paste, text}; }
-inline const Reply kCancelled{Reply::Cancel, {}};
-inline const Reply kClosed{Reply::Close, {}};
-// Typed, and then the prompt cancelled or closed with its title bar's box.
-inline Reply typedThenCancelled(const QString& text) { return {Reply::TypeThenCancel, text}; }
-inline Reply typedThenClosed(const QString& text) { return {Reply::TypeThenClose, text}; }
-
-// A reply of the shared conversations, as this driver gives it.
-inline Reply replyFor(const ex::Reply& reply) {
-  const QString text = qs(reply.text);
-  switch (reply.kind) {
-    case ex::Reply::Typed: return typed(text);
-    case ex::Reply::Cancelled: return kCancelled;
-    case ex::Reply::Closed: return kClosed;
-    case ex::Reply::TypedThenCancelled: return typedThenCancelled(text);
-    case ex::Reply::TypedThenClosed: return typedThenClosed(text);
-  }
-  return kCancelled;
-}
+// The replies of every test layer (expected.h), as this driver gives them.
+using ex::Reply;
+using ex::kCancelled;
+using ex::kClosed;
+using ex::pasted;
+using ex::typed;
+using ex::typedThenCancelled;
+using ex::typedThenClosed;
 
 struct SeenDialog {
   bool isPrompt = false;
@@ -116,6 +121,9 @@ class DialogDriver {
   QList<SeenDialog> seen;
   // Prompts that found no reply left in the script; they are cancelled.
   int unscripted = 0;
+  // Run just before OK is clicked on a prompt, with the prompt's number
+  // (from 0) among the command's.
+  std::function<void(qsizetype prompt)> beforeConfirming;
 
  private:
   static QLabel* labelShowing(QWidget* dialog, const QString& text) {
@@ -225,40 +233,43 @@ class DialogDriver {
       buttons->button(QDialogButtonBox::Cancel)->click();
       return;
     }
+    const qsizetype number = answered_++;
     const Reply reply = replies_.takeFirst();
+    const QString text = toQString(reply.text);
     auto* field = prompt->findChild<QLineEdit*>();
     switch (reply.kind) {
-      case Reply::Type:
-      case Reply::Paste:
-        if (reply.kind == Reply::Type) {
-          QTest::keyClicks(field, reply.text);
-        } else {
-          field->insert(reply.text);
-        }
-        entry.answer = field->text();
-        if (reply.beforeConfirming) reply.beforeConfirming();
+      case Reply::Typed:
+      case Reply::TypedThenCancelled:
+      case Reply::TypedThenClosed:
+        QTest::keyClicks(field, text);
+        break;
+      case Reply::Pasted:
+        field->insert(text);
+        break;
+      case Reply::Cancelled:
+      case Reply::Closed:
+        break;
+    }
+    entry.answer = field->text();
+    switch (reply.kind) {
+      case Reply::Typed:
+      case Reply::Pasted:
+        if (beforeConfirming) beforeConfirming(number);
         buttons->button(QDialogButtonBox::Ok)->click();
         break;
-      case Reply::Cancel:
+      case Reply::Cancelled:
+      case Reply::TypedThenCancelled:
         buttons->button(QDialogButtonBox::Cancel)->click();
         break;
-      case Reply::Close:
-        prompt->close();
-        break;
-      case Reply::TypeThenCancel:
-        QTest::keyClicks(field, reply.text);
-        entry.answer = field->text();
-        buttons->button(QDialogButtonBox::Cancel)->click();
-        break;
-      case Reply::TypeThenClose:
-        QTest::keyClicks(field, reply.text);
-        entry.answer = field->text();
+      case Reply::Closed:
+      case Reply::TypedThenClosed:
         prompt->close();
         break;
     }
   }
 
   QList<Reply> replies_;
+  qsizetype answered_ = 0;
   MessageAction onMessage_;
   QTimer timer_;
 };
@@ -266,9 +277,9 @@ class DialogDriver {
 // The window still runs a command to its message: {4,6,...,14} with 4, 6
 // and 14.
 inline bool stillRunsACommand(FrmMain& window) {
-  DialogDriver driver({typed("4"), typed("6"), typed("14")});
-  window.cmdType1()->click();
-  return driver.seen.size() == 4 && driver.seen[3].text == qs(ex::sumToLastItemMessage(54));
+  DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
+  buttonOf(&window, ex::kType1)->click();
+  return driver.seen.size() == 4 && driver.seen[3].text == toQString(ex::sumToLastItemMessage(54));
 }
 
 // A mouse drag over a label's text from its start to its middle, as a user

@@ -8,9 +8,9 @@ Q_DECLARE_METATYPE(QList<Reply>)
 
 namespace {
 
-const QString kFirst = qs(ex::kFirstItem);
-const QString kSecond = qs(ex::kSecondItem);
-const QString kLast = qs(ex::kLastItem);
+const QString kFirst = toQString(ex::kFirstItem);
+const QString kSecond = toQString(ex::kSecondItem);
+const QString kLast = toQString(ex::kLastItem);
 
 }  // namespace
 
@@ -31,9 +31,9 @@ class tst_Commands : public QObject {
     for (const ex::Conversation& c : ex::conversations()) {
       QList<Reply> replies;
       QStringList prompts;
-      for (const ex::Reply& reply : c.replies) replies.append(replyFor(reply));
-      for (const std::u16string_view prompt : c.button->prompts) prompts.append(qs(prompt));
-      QTest::newRow(c.name) << QString(c.button->name) << replies << prompts << qs(c.message);
+      for (const ex::Reply& reply : c.replies) replies.append(reply);
+      for (const std::u16string_view prompt : c.button->prompts) prompts.append(toQString(prompt));
+      QTest::newRow(c.name) << QString(c.button->name) << replies << prompts << toQString(c.message);
     }
   }
 
@@ -54,14 +54,14 @@ class tst_Commands : public QObject {
 
   void answersAreNotRemembered() {
     {
-      DialogDriver driver({typed("4"), typed("6"), typed("5")});
-      window_->cmdType2()->click();
+      DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"5")});
+      buttonOf(window_.get(), ex::kType2)->click();
     }
     DialogDriver driver({kCancelled, kCancelled, kCancelled});
-    window_->cmdType2()->click();
+    buttonOf(window_.get(), ex::kType2)->click();
     QCOMPARE(driver.seen.size(), 4);
     for (int i = 0; i < 3; ++i) QCOMPARE(driver.seen[i].initialAnswer, QString());
-    QCOMPARE(driver.seen[3].text, qs(ex::sumOfFirstItemsMessage(0, 0)));
+    QCOMPARE(driver.seen[3].text, toQString(ex::sumOfFirstItemsMessage(0, 0)));
   }
 
   void keyboardRunsTheFocusedButtonAtStart_data() {
@@ -72,9 +72,9 @@ class tst_Commands : public QObject {
   }
   void keyboardRunsTheFocusedButtonAtStart() {
     QFETCH(int, key);
-    DialogDriver driver({typed("4"), typed("6"), typed("14")});
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    checkConversation(driver, {kFirst, kSecond, kLast}, qs(ex::sumToLastItemMessage(54)));
+    checkConversation(driver, {kFirst, kSecond, kLast}, toQString(ex::sumToLastItemMessage(54)));
   }
 
   // Enter with Shift or Ctrl held is not Enter: the focused button's
@@ -93,15 +93,15 @@ class tst_Commands : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     {
-      DialogDriver driver({typed("4"), typed("6"), typed("14")});
+      DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                       Qt::KeyboardModifiers(modifiers));
       QTest::qWait(50);
       QCOMPARE(driver.seen.size(), 0);
     }
-    DialogDriver driver({typed("4"), typed("6"), typed("14")});
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    checkConversation(driver, {kFirst, kSecond, kLast}, qs(ex::sumToLastItemMessage(54)));
+    checkConversation(driver, {kFirst, kSecond, kLast}, toQString(ex::sumToLastItemMessage(54)));
   }
 
  private:
@@ -112,10 +112,10 @@ class tst_Commands : public QObject {
     for (int i = 0; i < prompts.size(); ++i) {
       const SeenDialog& prompt = driver.seen[i];
       QVERIFY(prompt.isPrompt);
-      QCOMPARE(prompt.title, qs(ex::kTitle));
+      QCOMPARE(prompt.title, toQString(ex::kTitle));
       QCOMPARE(prompt.text, prompts[i]);
       QCOMPARE(prompt.spoken, prompts[i]);
-      QCOMPARE(prompt.spokenTitle, qs(ex::kTitle));
+      QCOMPARE(prompt.spokenTitle, toQString(ex::kTitle));
       QCOMPARE(prompt.role, QAccessible::Dialog);
       QCOMPARE(prompt.initialAnswer, QString());
       QCOMPARE(prompt.buttons,
@@ -125,14 +125,14 @@ class tst_Commands : public QObject {
     }
     const SeenDialog& shown = driver.seen.last();
     QVERIFY(!shown.isPrompt);
-    QCOMPARE(shown.title, qs(ex::kTitle));
+    QCOMPARE(shown.title, toQString(ex::kTitle));
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.spoken, message);
-    QCOMPARE(shown.spokenTitle, qs(ex::kTitle));
+    QCOMPARE(shown.spokenTitle, toQString(ex::kTitle));
     // An alert, which a screen reader reads out as it appears.
     QCOMPARE(shown.role, QAccessible::AlertMessage);
     QVERIFY(shown.informationIcon);
-    QCOMPARE(shown.spokenIcon, qs(ex::kInformationIcon));
+    QCOMPARE(shown.spokenIcon, toQString(ex::kInformationIcon));
     QCOMPARE(shown.buttons, int(QDialogButtonBox::Ok));
     QVERIFY(shown.modal);
     QCOMPARE(shown.parent, window_.get());

@@ -49,17 +49,17 @@ class tst_Copy : public QObject {
     for (const bool click : {false, true}) {
       const char* how = click ? ", after a click into the text" : "";
       QTest::addRow("sum to last item%s", how)
-          << "cmdType1" << QList{typed("4"), typed("6"), typed("14")} << qs(ex::sumToLastItemMessage(54))
+          << "cmdType1" << QList{typed(u"4"), typed(u"6"), typed(u"14")} << toQString(ex::sumToLastItemMessage(54))
           << click;
       QTest::addRow("sum of first items%s", how)
-          << "cmdType2" << QList{typed("4"), typed("6"), typed("5")} << qs(ex::sumOfFirstItemsMessage(5, 40))
+          << "cmdType2" << QList{typed(u"4"), typed(u"6"), typed(u"5")} << toQString(ex::sumOfFirstItemsMessage(5, 40))
           << click;
       QTest::addRow("rule%s", how)
-          << "cmdRuleMaker" << QList{typed("10"), typed("7"), typed("4")}
-          << qs(ex::ruleMessage(10, -3)) << click;
+          << "cmdRuleMaker" << QList{typed(u"10"), typed(u"7"), typed(u"4")}
+          << toQString(ex::ruleMessage(10, -3)) << click;
       QTest::addRow("out of range%s", how)
-          << "cmdType1" << QList{typed("1"), typed("2"), typed("100000")}
-          << qs(ex::kOutOfRange) << click;
+          << "cmdType1" << QList{typed(u"1"), typed(u"2"), typed(u"100000")}
+          << toQString(ex::kOutOfRange) << click;
     }
   }
   void copyTakesTheWholeMessage() {
@@ -90,7 +90,7 @@ class tst_Copy : public QObject {
   void copyTakesTheMouseSelection() {
     QString selected, copied;
     bool okKeptTheFocus = false;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
       QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
       selected = dragOverFirstHalf(box->textLabel());
       okKeptTheFocus = QApplication::focusWidget() == box->okButton();
@@ -98,10 +98,10 @@ class tst_Copy : public QObject {
       copied = QGuiApplication::clipboard()->text();
       press(Qt::Key_Escape);
     });
-    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QVERIFY2(!selected.isEmpty() && selected.size() < 15 &&
-                 qs(ex::sumToLastItemMessage(54)).startsWith(selected),
+                 toQString(ex::sumToLastItemMessage(54)).startsWith(selected),
              qPrintable("the drag selected \"" + selected + "\""));
     QCOMPARE(copied, selected);
     QVERIFY2(okKeptTheFocus, "the drag took the focus from OK");
@@ -111,7 +111,7 @@ class tst_Copy : public QObject {
   // with the keyboard.
   void tabStaysOnTheButtons() {
     QStringList focused;  // what had the focus after each Tab
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
       QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
       for (int i = 0; i < 3; ++i) {
         press(Qt::Key_Tab);
@@ -122,7 +122,7 @@ class tst_Copy : public QObject {
       }
       press(Qt::Key_Space);
     });
-    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QCOMPARE(focused, QStringList({"OK", "OK", "OK"}));
   }
@@ -142,14 +142,14 @@ class tst_Copy : public QObject {
     QFETCH(int, key);
     QFETCH(QString, before);
     QPointer<InformationBox> shown;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
       shown = box;
       QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
       if (before == "click") clickIntoTheText(box);
       if (before == "drag") dragOverFirstHalf(box->textLabel());
       press(Qt::Key(key));
     });
-    QTest::mouseClick(window_->cmdType1(), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
     QCOMPARE(driver.seen.size(), 4);
     QVERIFY(!shown);
     QVERIFY(!QApplication::activeModalWidget());

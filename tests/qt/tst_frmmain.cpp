@@ -18,48 +18,41 @@ class tst_FrmMain : public QObject {
   void cleanup() { window_.reset(); }
 
   void captionAndClientSize() {
-    QCOMPARE(window_->windowTitle(), qs(ex::kWindowCaption));
-    QCOMPARE(window_->size(), QSize(312, 130));
+    QCOMPARE(window_->windowTitle(), toQString(ex::kWindowCaption));
+    QCOMPARE(window_->size(), clientSize());
     QCOMPARE(window_->objectName(), QString("frmMain"));
     // Screen readers meet a window named by its caption.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
-    QCOMPARE(accessible->text(QAccessible::Name), qs(ex::kWindowCaption));
-    QCOMPARE(accessible->childCount(), 3);
+    QCOMPARE(accessible->text(QAccessible::Name), toQString(ex::kWindowCaption));
+    QCOMPARE(accessible->childCount(), int(std::size(ex::kButtons)));
   }
 
-  void onlyTheThreeButtons() {
+  // The buttons users are told of, and nothing else.
+  void onlyItsButtons() {
     const auto children =
         window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), 3);
+    QCOMPARE(children.size(), qsizetype(std::size(ex::kButtons)));
     for (QWidget* child : children) QVERIFY(qobject_cast<QPushButton*>(child));
   }
 
   void buttons_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("sum to last item")
-        << "cmdType1" << qs(ex::kType1.caption) << QRect(56, 8, 201, 33)
-        << qs(ex::kType1.description);
-    QTest::newRow("sum of first items")
-        << "cmdType2" << qs(ex::kType2.caption) << QRect(56, 48, 201, 33)
-        << qs(ex::kType2.description);
-    QTest::newRow("rule")
-        << "cmdRuleMaker" << qs(ex::kRuleMaker.caption) << QRect(56, 88, 201, 33)
-        << qs(ex::kRuleMaker.description);
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
+      QTest::newRow(ex::kButtons[i].name) << int(i);
+    }
   }
   void buttons() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, description);
-    auto* button = window_->findChild<QPushButton*>(name);
+    QFETCH(int, index);
+    const ex::Button& described = ex::kButtons[index];
+    const QString caption = toQString(described.caption);
+    const QRect geometry = placeOf(std::size_t(index));
+    auto* button = buttonOf(window_.get(), described);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), geometry);
+    QVERIFY(window_->rect().contains(button->geometry()));
     QVERIFY(!button->isDefault());
     QVERIFY(button->shortcut().isEmpty());
 
@@ -81,7 +74,7 @@ class tst_FrmMain : public QObject {
         QAccessible::queryAccessibleInterface(button);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), caption);
-    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(accessible->text(QAccessible::Description), toQString(described.description));
     QCOMPARE(accessible->role(), QAccessible::Button);
 
     // Making the window larger moves and resizes nothing.
@@ -90,36 +83,40 @@ class tst_FrmMain : public QObject {
     QCOMPARE(button->geometry(), geometry);
   }
 
+  // Tab goes down the buttons in the table's order and wraps round;
+  // Shift+Tab goes back.
   void focusStartsOnFirstButtonAndTabFollowsTheButtons() {
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType1());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType2());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdType1());
+    const ex::Button& first = ex::kButtons[0];
+    const ex::Button& last = ex::kButtons[std::size(ex::kButtons) - 1];
+    QCOMPARE(QApplication::focusWidget(), buttonOf(window_.get(), first));
+    for (std::size_t i = 1; i <= std::size(ex::kButtons); ++i) {
+      QTest::keyClick(window_.get(), Qt::Key_Tab);
+      const ex::Button& next = ex::kButtons[i % std::size(ex::kButtons)];
+      QVERIFY2(QApplication::focusWidget() == buttonOf(window_.get(), next),
+               qPrintable(QString("Tab %1 reaches %2").arg(i).arg(next.name)));
+    }
     QTest::keyClick(window_.get(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), window_->cmdRuleMaker());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(window_.get(), last));
   }
 
   // The focused button shows its focus frame from the start, as after a
   // Tab; the style draws it only for a focus that the keyboard moved.
   void focusFrameShownAtStart() {
     QStyleOptionButton option;
-    option.initFrom(window_->cmdType1());
+    option.initFrom(buttonOf(window_.get(), ex::kType1));
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
     // And the style draws it: without it the button looks different.
-    const QImage framed = window_->cmdType1()->grab().toImage();
+    const QImage framed = buttonOf(window_.get(), ex::kType1)->grab().toImage();
     window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
-    QVERIFY(window_->cmdType1()->grab().toImage() != framed);
+    QVERIFY(buttonOf(window_.get(), ex::kType1)->grab().toImage() != framed);
   }
 
   // The designed size is the smallest; shrinking stops there.
   void smallestSizeIsTheDesignedOne() {
-    QCOMPARE(window_->minimumSize(), QSize(312, 130));
+    QCOMPARE(window_->minimumSize(), clientSize());
     window_->resize(100, 40);
-    QCOMPARE(window_->size(), QSize(312, 130));
+    QCOMPARE(window_->size(), clientSize());
   }
 
   void windowIconHasItsSizes() {

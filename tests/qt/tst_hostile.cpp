@@ -32,8 +32,8 @@ class tst_Hostile : public QObject {
     QFETCH(int, fieldLength);
     QFETCH(QString, message);
     {
-      DialogDriver driver({typed("4"), typed("6"), pasted(answer)});
-      window_->cmdType2()->click();
+      DialogDriver driver({typed(u"4"), typed(u"6"), pasted(answer.toStdU16String())});
+      buttonOf(window_.get(), ex::kType2)->click();
       QCOMPARE(driver.seen.size(), 4);
       QCOMPARE(driver.seen[2].answer.size(), fieldLength);
       QCOMPARE(driver.seen[3].text, message);

@@ -25,20 +25,20 @@ class tst_Locale : public QObject {
     QTest::addColumn<QList<Reply>>("replies");
     QTest::addColumn<QString>("message");
     QTest::newRow("comma fractions are rounded")
-        << "cmdType2" << QList{typed("2,5"), typed("3,5"), typed("4")}
-        << qs(ex::sumOfFirstItemsMessage(4, 20));
+        << "cmdType2" << QList{typed(u"2,5"), typed(u"3,5"), typed(u"4")}
+        << toQString(ex::sumOfFirstItemsMessage(4, 20));
     QTest::newRow("a point is not a number")
-        << "cmdType2" << QList{typed("2.5"), typed("4"), typed("3")}
-        << qs(ex::sumOfFirstItemsMessage(3, 12));
+        << "cmdType2" << QList{typed(u"2.5"), typed(u"4"), typed(u"3")}
+        << toQString(ex::sumOfFirstItemsMessage(3, 12));
     QTest::newRow("comma count rounds to even")
-        << "cmdType2" << QList{typed("1"), typed("2"), typed("2,5")}
-        << qs(ex::sumOfFirstItemsMessage(2, 3));
+        << "cmdType2" << QList{typed(u"1"), typed(u"2"), typed(u"2,5")}
+        << toQString(ex::sumOfFirstItemsMessage(2, 3));
     QTest::newRow("rule with a comma")
-        << "cmdRuleMaker" << QList{typed("2,5"), typed("3,5"), typed("5")}
-        << qs(ex::kNotArithmetic);
+        << "cmdRuleMaker" << QList{typed(u"2,5"), typed(u"3,5"), typed(u"5")}
+        << toQString(ex::kNotArithmetic);
     QTest::newRow("grouping is not a number")
-        << "cmdType1" << QList{typed("1.000"), typed("2"), typed("4")}
-        << qs(ex::sumToLastItemMessage(6));
+        << "cmdType1" << QList{typed(u"1.000"), typed(u"2"), typed(u"4")}
+        << toQString(ex::sumToLastItemMessage(6));
   }
   void separator() {
     QFETCH(QString, button);

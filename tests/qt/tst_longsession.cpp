@@ -71,9 +71,9 @@ class tst_LongSession : public QObject {
       QString message;
     };
     const Run runs[] = {
-        {window.cmdType1(), {typed("4"), typed("6"), typed("14")}, qs(ex::sumToLastItemMessage(54))},
-        {window.cmdType2(), {typed("4"), kCancelled, typed("abc")}, qs(ex::sumOfFirstItemsMessage(0, 0))},
-        {window.cmdRuleMaker(), {typed("10"), typed("7"), kClosed}, qs(ex::kNotArithmetic)},
+        {buttonOf(&window, ex::kType1), {typed(u"4"), typed(u"6"), typed(u"14")}, toQString(ex::sumToLastItemMessage(54))},
+        {buttonOf(&window, ex::kType2), {typed(u"4"), kCancelled, typed(u"abc")}, toQString(ex::sumOfFirstItemsMessage(0, 0))},
+        {buttonOf(&window, ex::kRuleMaker), {typed(u"10"), typed(u"7"), kClosed}, toQString(ex::kNotArithmetic)},
     };
     Memory early{};
     for (int round = 1; round <= kRounds; ++round) {

@@ -43,19 +43,19 @@ class tst_MessageBox : public QObject {
   void laidOutAsQtsOwn_data() {
     QTest::addColumn<QString>("message");
     const std::int64_t least = INT32_MIN;
-    QTest::newRow("sum to last item") << qs(ex::sumToLastItemMessage(least));
-    QTest::newRow("sum of first items") << qs(ex::sumOfFirstItemsMessage(least, least));
-    QTest::newRow("rule") << qs(ex::ruleMessage(least, least));
-    QTest::newRow("not arithmetic") << qs(ex::kNotArithmetic);
-    QTest::newRow("out of range") << qs(ex::kOutOfRange);
-    QTest::newRow("equal items") << qs(ex::kEqualItems);
+    QTest::newRow("sum to last item") << toQString(ex::sumToLastItemMessage(least));
+    QTest::newRow("sum of first items") << toQString(ex::sumOfFirstItemsMessage(least, least));
+    QTest::newRow("rule") << toQString(ex::ruleMessage(least, least));
+    QTest::newRow("not arithmetic") << toQString(ex::kNotArithmetic);
+    QTest::newRow("out of range") << toQString(ex::kOutOfRange);
+    QTest::newRow("equal items") << toQString(ex::kEqualItems);
   }
   void laidOutAsQtsOwn() {
     QFETCH(QString, message);
     InformationBox box(message, window_.get());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QMessageBox reference(QMessageBox::Information, qs(ex::kTitle), message, QMessageBox::Ok,
+    QMessageBox reference(QMessageBox::Information, toQString(ex::kTitle), message, QMessageBox::Ok,
                           window_.get());
     reference.show();
     QVERIFY(QTest::qWaitForWindowExposed(&reference));

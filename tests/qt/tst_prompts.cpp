@@ -1,4 +1,4 @@
-// The three prompts of a command have one size, so the dialog does not
+// The prompts of a command have one size, so the dialog does not
 // move or change between them: wide enough for the longest prompt. Run at
 // several scales (QT_SCALE_FACTOR), where text and dialog grow together.
 #include <QtTest>
@@ -14,24 +14,26 @@ class tst_Prompts : public QObject {
   void init() { QVERIFY((window_ = showFrmMain())); }
   void cleanup() { window_.reset(); }
 
-  void oneSizeForAllThree_data() {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("sum to last item") << "cmdType1";
-    QTest::newRow("sum of first items") << "cmdType2";
-    QTest::newRow("rule") << "cmdRuleMaker";
+  void oneSizeForAllOfACommand_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
+      QTest::newRow(ex::kButtons[i].name) << int(i);
+    }
   }
-  void oneSizeForAllThree() {
-    QFETCH(QString, button);
-    DialogDriver driver({kCancelled, kCancelled, kCancelled});
-    window_->findChild<QPushButton*>(button)->click();
-    QCOMPARE(driver.seen.size(), 4);
-    for (int i = 0; i < 3; ++i) {
+  void oneSizeForAllOfACommand() {
+    QFETCH(int, index);
+    const ex::Button& button = ex::kButtons[index];
+    const int prompts = int(std::size(button.prompts));
+    DialogDriver driver(QList<Reply>(prompts, kCancelled));
+    buttonOf(window_.get(), button)->click();
+    QCOMPARE(driver.seen.size(), prompts + 1);
+    for (int i = 0; i < prompts; ++i) {
       const SeenDialog& prompt = driver.seen[i];
       QVERIFY(prompt.isPrompt);
       QCOMPARE(prompt.size, driver.seen[0].size);
       QVERIFY2(prompt.textFits, qPrintable(prompt.text + " does not fit on its line"));
     }
-    qInfo("%s prompts: %dx%d", qPrintable(button), driver.seen[0].size.width(),
+    qInfo("%s prompts: %dx%d", button.name, driver.seen[0].size.width(),
           driver.seen[0].size.height());
   }
 

@@ -17,15 +17,16 @@ class tst_StrayException : public QObject {
 
   void endsOnlyItsCommand() {
     {
-      const QString longAnswer(1000, '7');
-      Reply failing = pasted(longAnswer);
-      // The answer becomes a UTF-16 string of its length, one unit more
-      // for the terminator.
-      failing.beforeConfirming = [&] {
-        termwise::testing::failNextAllocationOf((longAnswer.size() + 1) * sizeof(char16_t));
+      const std::u16string longAnswer(1000, u'7');
+      DialogDriver driver({typed(u"4"), typed(u"6"), pasted(longAnswer)});
+      // The last answer becomes a UTF-16 string of its length, one unit
+      // more for the terminator.
+      driver.beforeConfirming = [&](qsizetype prompt) {
+        if (prompt == 2) {
+          termwise::testing::failNextAllocationOf((longAnswer.size() + 1) * sizeof(char16_t));
+        }
       };
-      DialogDriver driver({typed("4"), typed("6"), failing});
-      window_->cmdType2()->click();
+      buttonOf(window_.get(), ex::kType2)->click();
       QVERIFY2(termwise::testing::allocationFailed(), "the answer's allocation was not tried");
       QCOMPARE(driver.seen.size(), 3);  // the prompts, and no message
     }

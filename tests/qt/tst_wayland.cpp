@@ -22,12 +22,12 @@ class tst_Wayland : public QObject {
     FrmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DialogDriver driver({pasted("4"), pasted("6"), pasted("14")});
-    window.cmdType1()->click();
+    DialogDriver driver({pasted(u"4"), pasted(u"6"), pasted(u"14")});
+    buttonOf(&window, ex::kType1)->click();
     QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[0].text, qs(ex::kFirstItem));
-    QCOMPARE(driver.seen[3].title, qs(ex::kTitle));
-    QCOMPARE(driver.seen[3].text, qs(ex::sumToLastItemMessage(54)));
+    QCOMPARE(driver.seen[0].text, toQString(ex::kFirstItem));
+    QCOMPARE(driver.seen[3].title, toQString(ex::kTitle));
+    QCOMPARE(driver.seen[3].text, toQString(ex::sumToLastItemMessage(54)));
   }
 };
 

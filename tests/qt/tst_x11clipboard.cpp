@@ -41,7 +41,7 @@ class tst_X11Clipboard : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString clipboard, primary, selected;
-    DialogDriver driver({typed("4"), typed("6"), typed("14")}, [&](InformationBox* box) {
+    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
       QTRY_VERIFY(box->isActiveWindow());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
       clipboard = readFromOutside("clipboard");
@@ -49,9 +49,9 @@ class tst_X11Clipboard : public QObject {
       primary = readFromOutside("primary");
       QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    window.cmdType1()->click();
+    buttonOf(&window, ex::kType1)->click();
     QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(clipboard, qs(ex::sumToLastItemMessage(54)));
+    QCOMPARE(clipboard, toQString(ex::sumToLastItemMessage(54)));
     QVERIFY2(!selected.isEmpty() && selected.size() < 15, qPrintable(selected));
     QCOMPARE(primary, selected);
   }

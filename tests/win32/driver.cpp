@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "expected.h"
+#include "frmmain.h"
 #include "hostile_answers.h"
+#include "layout.h"
 #include "resource.h"
 #include "windows_test.h"
 
@@ -39,32 +41,20 @@ std::wstring& termwiseExe() {
 
 namespace ex = termwise::expected;
 
-const std::wstring kCaption = wide(ex::kWindowCaption);
+const std::wstring kCaption = toWstring(ex::kWindowCaption);
 
-// Where each button must be, in twips, in the order of the described ones.
-struct ExpectedButton {
-  const char* name;
-  int id;
-  std::wstring caption;
-  RECT twips;  // left, top, right, bottom
-};
-const ExpectedButton kButtons[] = {
-    {ex::kType1.name, IDC_CMDTYPE1, wide(ex::kType1.caption), {840, 120, 840 + 3015, 120 + 495}},
-    {ex::kType2.name, IDC_CMDTYPE2, wide(ex::kType2.caption), {840, 720, 840 + 3015, 720 + 495}},
-    {ex::kRuleMaker.name, IDC_CMDRULEMAKER, wide(ex::kRuleMaker.caption),
-     {840, 1320, 840 + 3015, 1320 + 495}},
-};
-static_assert(std::size(kButtons) == ex::kButtonCount,
-              "every described button has its place and id here");
-enum ButtonIndex { kType1, kType2, kRule };
+namespace layout = termwise::layout;
+static_assert(std::size(layout::kButtons) == std::size(ex::kButtons),
+              "tests/common/expected.h and the window's table differ in their buttons");
+constexpr std::size_t kButtonCount = std::size(ex::kButtons);
 
-// The prompts each button's command shows, in order.
-std::vector<std::wstring> promptsOf(const ex::Button& button) {
-  return {wide(button.prompts[0]), wide(button.prompts[1]), wide(button.prompts[2])};
-}
-const std::vector<std::wstring> kPromptsOf[] = {
-    promptsOf(ex::kType1), promptsOf(ex::kType2), promptsOf(ex::kRuleMaker)};
-const std::wstring kOutOfRange = wide(ex::kOutOfRange);
+// A button's row in the tables.
+int rowOf(const ex::Button& button) { return static_cast<int>(&button - ex::kButtons); }
+const int kType1 = rowOf(ex::kType1);
+const int kType2 = rowOf(ex::kType2);
+const int kRule = rowOf(ex::kRuleMaker);
+
+const std::wstring kOutOfRange = toWstring(ex::kOutOfRange);
 
 class Program {
  public:
@@ -96,7 +86,7 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  HWND button(int index) const { return GetDlgItem(window, kButtons[index].id); }
+  HWND button(int row) const { return GetDlgItem(window, buttonId(static_cast<std::size_t>(row))); }
 
   HWND focus() const {
     GUITHREADINFO info{};
@@ -211,17 +201,12 @@ void pressKeys(HWND window, std::vector<WORD> held, WORD key) {
   SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof keys[0]);
 }
 
-// What the user does in a prompt.
-struct Reply {
-  enum Kind { Type, Paste, Cancel, Close, TypeThenCancel, TypeThenClose } kind;
-  std::wstring text;
-};
-Reply typed(const std::wstring& text) { return {Reply::Type, text}; }
-Reply pasted(const std::wstring& text) { return {Reply::Paste, text}; }
-const Reply kCancelled{Reply::Cancel, {}};
-const Reply kClosed{Reply::Close, {}};
-Reply typedThenCancelled(const std::wstring& text) { return {Reply::TypeThenCancel, text}; }
-Reply typedThenClosed(const std::wstring& text) { return {Reply::TypeThenClose, text}; }
+// The replies of every test layer (expected.h), as this driver gives them.
+using ex::kCancelled;
+using ex::kClosed;
+using ex::pasted;
+using ex::Reply;
+using ex::typed;
 
 // Text for the user to paste, NULs and all.
 void putOnClipboard(const std::wstring& text) {
@@ -239,7 +224,7 @@ void putOnClipboard(const std::wstring& text) {
 
 struct Conversation {
   const char* name;
-  int button;
+  int button;  // its row
   std::vector<Reply> replies;
   std::wstring message;
 };
@@ -258,15 +243,15 @@ std::string caseName(const char* name) {
 // Answers the command's prompts and reads its message; the command must
 // already have been started.
 void converse(const Program& program, const Conversation& c) {
-  const std::vector<std::wstring>& prompts = kPromptsOf[c.button];
+  const auto& prompts = ex::kButtons[c.button].prompts;
   HWND previous = nullptr;
-  for (std::size_t i = 0; i < prompts.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(prompts); ++i) {
     SCOPED_TRACE(::testing::Message() << c.name << ", prompt " << i + 1);
     HWND dialog = program.waitForDialog(previous);
     ASSERT_NE(dialog, nullptr) << "the prompt does not appear";
     previous = dialog;
-    EXPECT_EQ(windowText(dialog), wide(ex::kTitle));
-    EXPECT_EQ(windowText(GetDlgItem(dialog, IDC_PROMPT_TEXT)), prompts[i]);
+    EXPECT_EQ(windowText(dialog), toWstring(ex::kTitle));
+    EXPECT_EQ(windowText(GetDlgItem(dialog, IDC_PROMPT_TEXT)), toWstring(prompts[i]));
     HWND field = GetDlgItem(dialog, IDC_PROMPT_ANSWER);
     EXPECT_EQ(className(field), L"Edit");
     EXPECT_EQ(windowText(field), L"") << "the field starts empty";
@@ -275,31 +260,32 @@ void converse(const Program& program, const Conversation& c) {
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), program.window) << "owned by frmMain";
     EXPECT_FALSE(IsWindowEnabled(program.window)) << "frmMain takes no input meanwhile";
     const Reply& reply = c.replies[i];
+    const std::wstring text = toWstring(reply.text);
     switch (reply.kind) {
-      case Reply::Type:
-      case Reply::TypeThenCancel:
-      case Reply::TypeThenClose:
-        SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(reply.text.c_str()));
+      case Reply::Typed:
+      case Reply::TypedThenCancelled:
+      case Reply::TypedThenClosed:
+        SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         break;
-      case Reply::Paste:
-        putOnClipboard(reply.text);
+      case Reply::Pasted:
+        putOnClipboard(text);
         SendMessageW(field, WM_PASTE, 0, 0);
         break;
-      case Reply::Cancel:
-      case Reply::Close:
+      case Reply::Cancelled:
+      case Reply::Closed:
         break;
     }
     switch (reply.kind) {
-      case Reply::Type:
-      case Reply::Paste:
+      case Reply::Typed:
+      case Reply::Pasted:
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         break;
-      case Reply::Cancel:
-      case Reply::TypeThenCancel:
+      case Reply::Cancelled:
+      case Reply::TypedThenCancelled:
         PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
         break;
-      case Reply::Close:
-      case Reply::TypeThenClose:
+      case Reply::Closed:
+      case Reply::TypedThenClosed:
         PostMessageW(dialog, WM_CLOSE, 0, 0);
         break;
     }
@@ -308,7 +294,7 @@ void converse(const Program& program, const Conversation& c) {
   SCOPED_TRACE(std::string(c.name) + ", message");
   HWND box = program.waitForDialog(previous);
   ASSERT_NE(box, nullptr) << "the message does not appear";
-  EXPECT_EQ(windowText(box), wide(ex::kTitle));
+  EXPECT_EQ(windowText(box), toWstring(ex::kTitle));
   std::wstring text;
   int icons = 0;
   std::vector<HWND> buttons;
@@ -343,7 +329,7 @@ void run(const Program& program, const Conversation& c) {
 }
 
 Conversation sumToLastItem(const char* name) {
-  return {name, kType1, {typed(L"4"), typed(L"6"), typed(L"14")}, wide(ex::sumToLastItemMessage(54))};
+  return {name, kType1, {typed(u"4"), typed(u"6"), typed(u"14")}, toWstring(ex::sumToLastItemMessage(54))};
 }
 
 void expectClosingEndsTheProgram(const Program& program) {
@@ -540,23 +526,29 @@ TEST_F(WindowAtStart, CaptionClientAreaAndButtons) {
   const UINT dpi = GetDpiForSystem();
   RECT client{};
   GetClientRect(main, &client);
-  EXPECT_EQ(client.right, pixels(4680, dpi)) << "client width at " << dpi << " dpi";
-  EXPECT_EQ(client.bottom, pixels(1950, dpi)) << "client height at " << dpi << " dpi";
+  EXPECT_EQ(client.right, pixels(layout::kClientWidth, dpi)) << "client width at " << dpi << " dpi";
+  EXPECT_EQ(client.bottom, pixels(layout::kClientHeight, dpi))
+      << "client height at " << dpi << " dpi";
 
-  EXPECT_EQ(children(main).size(), 3u) << "controls in the window";
-  for (const ExpectedButton& expected : kButtons) {
+  EXPECT_EQ(children(main).size(), kButtonCount) << "controls in the window";
+  for (std::size_t row = 0; row < kButtonCount; ++row) {
+    const ex::Button& expected = ex::kButtons[row];
     SCOPED_TRACE(expected.name);
-    HWND button = GetDlgItem(main, expected.id);
+    HWND button = GetDlgItem(main, buttonId(row));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(className(button), L"Button");
     const LONG style = GetWindowLongW(button, GWL_STYLE);
     EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << "a plain push button, not a default one";
     EXPECT_NE(style & WS_TABSTOP, 0) << "a tab stop";
-    EXPECT_EQ(windowText(button), expected.caption);
-    const RECT want{pixels(expected.twips.left, dpi), pixels(expected.twips.top, dpi),
-                    pixels(expected.twips.right, dpi), pixels(expected.twips.bottom, dpi)};
+    EXPECT_EQ(windowText(button), toWstring(expected.caption));
+    const layout::TwipRect& place = layout::kButtons[row].place;
+    const RECT want{pixels(place.left, dpi), pixels(place.top, dpi), pixels(place.right(), dpi),
+                    pixels(place.bottom(), dpi)};
     const RECT got = clientRectOf(button, main);
     EXPECT_TRUE(EqualRect(&got, &want)) << describe(got) << ", want " << describe(want);
+    EXPECT_TRUE(got.left >= 0 && got.top >= 0 && got.right <= client.right &&
+                got.bottom <= client.bottom)
+        << "inside the client area: " << describe(got);
   }
 }
 
@@ -565,16 +557,18 @@ TEST_F(WindowAtStart, ResizingMovesNothingAndTheDesignedSizeIsTheSmallest) {
   RECT client{};
   GetClientRect(main, &client);
   std::vector<RECT> before;
-  for (int i = 0; i < 3; ++i) before.push_back(clientRectOf(program.button(i), main));
+  for (std::size_t i = 0; i < kButtonCount; ++i) {
+    before.push_back(clientRectOf(program.button(static_cast<int>(i)), main));
+  }
   SetWindowPos(main, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   waitUntil([&] {
     RECT r{};
     GetClientRect(main, &r);
     return r.right > client.right;
   }, 3000);
-  for (int i = 0; i < 3; ++i) {
-    const RECT after = clientRectOf(program.button(i), main);
-    EXPECT_TRUE(EqualRect(&after, &before[i])) << kButtons[i].name << " unmoved by a resize";
+  for (std::size_t i = 0; i < kButtonCount; ++i) {
+    const RECT after = clientRectOf(program.button(static_cast<int>(i)), main);
+    EXPECT_TRUE(EqualRect(&after, &before[i])) << ex::kButtons[i].name << " unmoved by a resize";
   }
 
   SetWindowPos(main, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -591,11 +585,12 @@ TEST_F(WindowAtStart, ResizingMovesNothingAndTheDesignedSizeIsTheSmallest) {
 
 TEST_F(WindowAtStart, FocusStartsOnFirstButtonAndTabFollowsTheButtons) {
   EXPECT_TRUE(waitUntil([&] { return program.focus() == program.button(kType1); }, 5000));
-  for (int step = 1; step <= 3; ++step) {
+  for (std::size_t step = 1; step <= kButtonCount; ++step) {
     postKey(program.focus(), VK_TAB);
-    const HWND want = program.button(step % 3);
+    const int row = static_cast<int>(step % kButtonCount);
+    const HWND want = program.button(row);
     EXPECT_TRUE(waitUntil([&] { return program.focus() == want; }, 3000))
-        << "Tab number " << step << " reaches " << kButtons[step % std::size(kButtons)].name;
+        << "Tab number " << step << " reaches " << ex::kButtons[row].name;
   }
 }
 
@@ -608,14 +603,14 @@ TEST_F(WindowAtStart, ClosingTheIdleWindowEndsTheProgramWithStatusZero) {
 // own request to make a button the default one.
 TEST_F(WindowAtStart, NoButtonIsEverTheDefaultOne) {
   const auto expectAllPlain = [&](const std::string& after) {
-    for (int i = 0; i < 3; ++i) {
-      const LONG style = GetWindowLongW(program.button(i), GWL_STYLE);
-      EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << kButtons[i].name << " after " << after;
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+      const LONG style = GetWindowLongW(program.button(static_cast<int>(i)), GWL_STYLE);
+      EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << ex::kButtons[i].name << " after " << after;
     }
   };
   const auto expectFocusOn = [&](int index, const std::string& after) {
     EXPECT_TRUE(waitUntil([&] { return program.focus() == program.button(index); }, 3000))
-        << after << " puts the focus on " << kButtons[index].name;
+        << after << " puts the focus on " << ex::kButtons[index].name;
   };
   expectFocusOn(kType1, "starting");
   postKey(program.focus(), VK_TAB);
@@ -688,21 +683,7 @@ TEST_P(Commands, RunFromButtonToMessage) { run(program, GetParam()); }
 std::vector<Conversation> sharedConversations() {
   std::vector<Conversation> rows;
   for (const ex::Conversation& c : ex::conversations()) {
-    Conversation row{c.name, -1, {}, wide(c.message)};
-    for (std::size_t i = 0; i < ex::kButtonCount; ++i) {
-      if (&ex::kButtons[i] == c.button) row.button = static_cast<int>(i);
-    }
-    for (const ex::Reply& reply : c.replies) {
-      const std::wstring text = wide(reply.text);
-      switch (reply.kind) {
-        case ex::Reply::Typed: row.replies.push_back(typed(text)); break;
-        case ex::Reply::Cancelled: row.replies.push_back(kCancelled); break;
-        case ex::Reply::Closed: row.replies.push_back(kClosed); break;
-        case ex::Reply::TypedThenCancelled: row.replies.push_back(typedThenCancelled(text)); break;
-        case ex::Reply::TypedThenClosed: row.replies.push_back(typedThenClosed(text)); break;
-      }
-    }
-    rows.push_back(row);
+    rows.push_back({c.name, rowOf(*c.button), c.replies, toWstring(c.message)});
   }
   return rows;
 }
@@ -718,8 +699,8 @@ using Hostile = StartedWith<termwise::testing::HostileAnswer>;
 // Read under the ordinary rules, and the window stays usable afterwards.
 TEST_P(Hostile, AnswerIsReadAsANumberOrZero) {
   const auto& row = GetParam();
-  const std::wstring message = wide(termwise::testing::sumOfFirstItemsMessage(row.readByWin32));
-  run(program, {row.name, kType2, {typed(L"4"), typed(L"6"), pasted(wide(row.answer))}, message});
+  const std::wstring message = toWstring(termwise::testing::sumOfFirstItemsMessage(row.readByWin32));
+  run(program, {row.name, kType2, {typed(u"4"), typed(u"6"), pasted(row.answer)}, message});
   run(program, sumToLastItem("the next command"));
 }
 
@@ -743,11 +724,11 @@ INSTANTIATE_TEST_SUITE_P(
     Separators, CommaLocale,
     ::testing::Values(
         Conversation{"comma fractions are rounded", kType2,
-                     {typed(L"2,5"), typed(L"3,5"), typed(L"4")}, wide(ex::sumOfFirstItemsMessage(4, 20))},
-        Conversation{"a point is not a number", kType2, {typed(L"2.5"), typed(L"4"), typed(L"3")},
-                     wide(ex::sumOfFirstItemsMessage(3, 12))},
+                     {typed(u"2,5"), typed(u"3,5"), typed(u"4")}, toWstring(ex::sumOfFirstItemsMessage(4, 20))},
+        Conversation{"a point is not a number", kType2, {typed(u"2.5"), typed(u"4"), typed(u"3")},
+                     toWstring(ex::sumOfFirstItemsMessage(3, 12))},
         Conversation{"comma count rounds to even", kType2,
-                     {typed(L"1"), typed(L"2"), typed(L"2,5")}, wide(ex::sumOfFirstItemsMessage(2, 3))}),
+                     {typed(u"1"), typed(u"2"), typed(u"2,5")}, toWstring(ex::sumOfFirstItemsMessage(2, 3))}),
     [](const auto& info) { return caseName(info.param.name); });
 
 // --- A long session ---
@@ -762,10 +743,10 @@ TEST_F(LongSession, KeepsItsMemoryAndHandles) {
   constexpr int kWarmUp = 20;
   const Conversation runs[] = {
       sumToLastItem("long session, sum to last item"),
-      {"long session, sum of first items", kType2, {typed(L"4"), kCancelled, typed(L"abc")},
-       wide(ex::sumOfFirstItemsMessage(0, 0))},
-      {"long session, rule", kRule, {typed(L"10"), typed(L"7"), kClosed},
-       wide(ex::kNotArithmetic)},
+      {"long session, sum of first items", kType2, {typed(u"4"), kCancelled, typed(u"abc")},
+       toWstring(ex::sumOfFirstItemsMessage(0, 0))},
+      {"long session, rule", kRule, {typed(u"10"), typed(u"7"), kClosed},
+       toWstring(ex::kNotArithmetic)},
   };
   struct Reading {
     SIZE_T privateBytes = 0;

@@ -28,7 +28,13 @@
 
 namespace {
 
-const int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
+namespace ex = termwise::expected;
+namespace layout = termwise::layout;
+static_assert(std::size(layout::kButtons) == std::size(ex::kButtons),
+              "tests/common/expected.h and the window's table differ in their buttons");
+
+// The control id of a button that users are told of.
+int idOf(const ex::Button& button) { return buttonId(static_cast<std::size_t>(&button - ex::kButtons)); }
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -52,7 +58,7 @@ bool takeQuitMessage() {
 
 // The window's outer size for its client area at `dpi`, as Windows frames it.
 SIZE windowSizeAt(HWND window, UINT dpi) {
-  RECT rect{0, 0, pixels(4680, dpi), pixels(1950, dpi)};
+  RECT rect{0, 0, pixels(layout::kClientWidth, dpi), pixels(layout::kClientHeight, dpi)};
   AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
                            static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
   return {rect.right - rect.left, rect.bottom - rect.top};
@@ -129,15 +135,16 @@ void expectButtonFont(HFONT font, UINT dpi) {
 
 // The buttons' places and fonts at `dpi`.
 void expectButtonsAt(HWND main, UINT dpi) {
-  const int tops[] = {120, 720, 1320};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(::testing::Message() << "button " << kButtonIds[i]);
-    HWND button = GetDlgItem(main, kButtonIds[i]);
+  for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
+    SCOPED_TRACE(ex::kButtons[i].name);
+    HWND button = GetDlgItem(main, buttonId(i));
+    ASSERT_NE(button, nullptr);
     RECT got{};
     GetWindowRect(button, &got);
     MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&got), 2);
-    const RECT want{pixels(840, dpi), pixels(tops[i], dpi), pixels(840 + 3015, dpi),
-                    pixels(tops[i] + 495, dpi)};
+    const layout::TwipRect& place = layout::kButtons[i].place;
+    const RECT want{pixels(place.left, dpi), pixels(place.top, dpi), pixels(place.right(), dpi),
+                    pixels(place.bottom(), dpi)};
     EXPECT_TRUE(EqualRect(&got, &want)) << "rectangle at " << dpi << " dpi";
 
     expectButtonFont(reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)), dpi);
@@ -148,8 +155,8 @@ void expectButtonsAt(HWND main, UINT dpi) {
 void expectLayoutAt(HWND main, UINT dpi) {
   RECT client{};
   GetClientRect(main, &client);
-  EXPECT_EQ(client.right, pixels(4680, dpi)) << "client width";
-  EXPECT_EQ(client.bottom, pixels(1950, dpi)) << "client height";
+  EXPECT_EQ(client.right, pixels(layout::kClientWidth, dpi)) << "client width";
+  EXPECT_EQ(client.bottom, pixels(layout::kClientHeight, dpi)) << "client height";
   expectButtonsAt(main, dpi);
   RECT window{};
   GetWindowRect(main, &window);
@@ -199,12 +206,12 @@ TEST(DpiFunctions, ThePerMonitorOnesAreFound) {
 
 class Window : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(frmMain.handle(), nullptr); }
+  void SetUp() override { ASSERT_NE(frmMain.window(), nullptr); }
   FrmMain frmMain{instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning};
 };
 
 TEST_F(Window, LaidOutForTheMonitorsDpi) {
-  expectLayoutAt(frmMain.handle(), GetDpiForWindow(frmMain.handle()));
+  expectLayoutAt(frmMain.window(), GetDpiForWindow(frmMain.window()));
 }
 
 HICON windowIcon(HWND window, WPARAM which) {
@@ -212,9 +219,9 @@ HICON windowIcon(HWND window, WPARAM which) {
 }
 
 TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
-  expectIconSize(windowIcon(frmMain.handle(), ICON_BIG), GetSystemMetrics(SM_CXICON),
+  expectIconSize(windowIcon(frmMain.window(), ICON_BIG), GetSystemMetrics(SM_CXICON),
                  "large window icon");
-  expectIconSize(windowIcon(frmMain.handle(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
+  expectIconSize(windowIcon(frmMain.window(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
                  "small window icon");
 }
 
@@ -222,7 +229,7 @@ TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
 // window's size follow it, and the window takes the rectangle Windows
 // suggests.
 TEST_F(Window, FollowsAChangeOfDpi) {
-  HWND main = frmMain.handle();
+  HWND main = frmMain.window();
   const UINT before = GetDpiForWindow(main);
   for (const UINT dpi : {before * 3 / 2, before * 2, before}) {
     SCOPED_TRACE(::testing::Message() << "to " << dpi << " dpi");
@@ -364,19 +371,6 @@ class RecordingAnnotations final : public IAccPropServices {
   }
 };
 
-// What a screen reader is told of each button.
-const struct {
-  int id;
-  const char* name;
-  std::wstring description;
-} kDescribedButtons[] = {
-    {IDC_CMDTYPE1, termwise::expected::kType1.name, wide(termwise::expected::kType1.description)},
-    {IDC_CMDTYPE2, termwise::expected::kType2.name, wide(termwise::expected::kType2.description)},
-    {IDC_CMDRULEMAKER, termwise::expected::kRuleMaker.name,
-     wide(termwise::expected::kRuleMaker.description)},
-};
-static_assert(std::size(kDescribedButtons) == termwise::expected::kButtonCount);
-
 // COM on this thread, with the recording annotation service registered for
 // the service's class for the test's length.
 class WithRecordingAnnotations : public ::testing::Test {
@@ -405,22 +399,22 @@ using WindowForScreenReaders = WithRecordingAnnotations;
 // caption that names it; once the window is gone, nothing of it is left
 // with the service.
 TEST_F(WindowForScreenReaders, DescribesEachButton) {
-  const auto& buttons = kDescribedButtons;
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(frmMain.handle(), nullptr);
+    ASSERT_NE(frmMain.window(), nullptr);
     // The window describes its buttons once its first messages are through.
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(buttons)))
+    EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(ex::kButtons)))
         << "one description a button";
-    EXPECT_EQ(annotations.texts.size(), std::size(buttons));
+    EXPECT_EQ(annotations.texts.size(), std::size(ex::kButtons));
     EXPECT_EQ(annotations.references, 1) << "the window holds the service while it is up";
-    for (const auto& button : buttons) {
-      const HWND handle = GetDlgItem(frmMain.handle(), button.id);
+    for (const ex::Button& button : ex::kButtons) {
+      const HWND handle = GetDlgItem(frmMain.window(), idOf(button));
       ASSERT_NE(handle, nullptr) << button.name;
       const auto found = annotations.texts.find({handle, PROPID_ACC_DESCRIPTION});
-      EXPECT_TRUE(found != annotations.texts.end() && found->second == button.description)
+      EXPECT_TRUE(found != annotations.texts.end() &&
+                  found->second == toWstring(button.description))
           << button.name << " is described as \""
           << (found == annotations.texts.end() ? std::wstring(L"(nothing)") : found->second) << '"';
     }
@@ -437,18 +431,18 @@ using WindowUnderMemoryPressure = WithRecordingAnnotations;
 TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) {
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(frmMain.handle(), nullptr);
+    ASSERT_NE(frmMain.window(), nullptr);
     // The first description's text, as the window copies it.
     termwise::testing::failNextAllocationOf(
-        (kDescribedButtons[0].description.size() + 1) * sizeof(char16_t));
+        (ex::kButtons[0].description.size() + 1) * sizeof(char16_t));
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     EXPECT_TRUE(termwise::testing::allocationFailed()) << "the window's allocation was made to fail";
     EXPECT_EQ(annotations.references, 0) << "the service is released when describing fails";
-    ASSERT_TRUE(IsWindow(frmMain.handle())) << "the window lives on";
-    EXPECT_NE(GetDlgItem(frmMain.handle(), IDC_CMDTYPE1), nullptr);
+    ASSERT_TRUE(IsWindow(frmMain.window())) << "the window lives on";
+    EXPECT_NE(GetDlgItem(frmMain.window(), buttonId(0)), nullptr);
     MINMAXINFO limits{};
-    SendMessageW(frmMain.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SendMessageW(frmMain.window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_GT(limits.ptMinTrackSize.x, 0) << "and answers its messages";
   }
 }
@@ -483,8 +477,8 @@ TEST_F(Window, MessageBoxShowsTheInformationIcon) {
   BoxWatch watch;
   boxWatch = &watch;
   watch.hook = SetWindowsHookExW(WH_CBT, watchBox, nullptr, GetCurrentThreadId());
-  Win32Dialogs dialogs(instance(), frmMain.handle());
-  dialogs.showInformation(termwise::expected::sumToLastItemMessage(54));
+  Win32Dialogs dialogs(instance(), frmMain.window());
+  dialogs.showInformation(ex::sumToLastItemMessage(54));
   UnhookWindowsHookEx(watch.hook);
   boxWatch = nullptr;
   EXPECT_TRUE(watch.sawBox) << "the message box appeared";
@@ -557,9 +551,9 @@ int dialogsOfThisThread() {
 // quietly, with no message; the window is still there and usable, and the
 // next command runs to its message.
 TEST_F(Window, AStrayExceptionEndsOnlyItsCommand) {
-  HWND main = frmMain.handle();
+  HWND main = frmMain.window();
   Conversation failing({L"4", L"6", std::wstring(1000, L'7')}, 2);
-  runCommand(main, IDC_CMDTYPE2, failing);
+  runCommand(main, idOf(ex::kType2), failing);
   EXPECT_TRUE(termwise::testing::allocationFailed()) << "the answer's allocation was tried";
   EXPECT_EQ(failing.prompts.size(), 3u);
   EXPECT_TRUE(failing.messages.empty()) << "a message after the failure: " << failing.messages[0];
@@ -568,19 +562,19 @@ TEST_F(Window, AStrayExceptionEndsOnlyItsCommand) {
   EXPECT_TRUE(IsWindowEnabled(main)) << "the window takes input again";
 
   Conversation next({L"4", L"6", L"14"});
-  runCommand(main, IDC_CMDTYPE1, next);
+  runCommand(main, idOf(ex::kType1), next);
   ASSERT_EQ(next.messages.size(), 1u);
-  EXPECT_EQ(next.messages[0], wide(termwise::expected::sumToLastItemMessage(54)));
+  EXPECT_EQ(next.messages[0], toWstring(ex::sumToLastItemMessage(54)));
 }
 
 // As on Windows 7: the lookups find nothing, and the screen's dpi is the
 // only one there is.
 TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
   FrmMain frmMain(instance(), DpiFunctions{}, FrmMain::Closing::LeavesProgramRunning);
-  ASSERT_NE(frmMain.handle(), nullptr);
+  ASSERT_NE(frmMain.window(), nullptr);
   const UINT dpi = screenDpi();
   std::printf("system dpi without the per-monitor functions: %u\n", dpi);
-  expectLayoutAt(frmMain.handle(), dpi);
+  expectLayoutAt(frmMain.window(), dpi);
 }
 
 // --- The window's life ---
@@ -588,9 +582,9 @@ TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
 TEST(WindowLife, TheProgramsWindowEndsTheMessageLoop) {
   takeQuitMessage();
   FrmMain frmMain(instance());
-  ASSERT_NE(frmMain.handle(), nullptr);
-  DestroyWindow(frmMain.handle());
-  EXPECT_EQ(frmMain.handle(), nullptr) << "no handle once the window is gone";
+  ASSERT_NE(frmMain.window(), nullptr);
+  DestroyWindow(frmMain.window());
+  EXPECT_EQ(frmMain.window(), nullptr) << "no handle once the window is gone";
   EXPECT_TRUE(takeQuitMessage()) << "WM_QUIT posted";
 }
 
@@ -598,12 +592,12 @@ TEST(WindowLife, AnotherWindowLeavesTheMessageLoopAlone) {
   takeQuitMessage();
   {
     FrmMain closed(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(closed.handle(), nullptr);
-    SendMessageW(closed.handle(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(closed.handle(), nullptr) << "closing destroys the window";
+    ASSERT_NE(closed.window(), nullptr);
+    SendMessageW(closed.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(closed.window(), nullptr) << "closing destroys the window";
     FrmMain destroyed(instance(), DpiFunctions::lookUp(),
                       FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(destroyed.handle(), nullptr);
+    ASSERT_NE(destroyed.window(), nullptr);
   }
   EXPECT_FALSE(takeQuitMessage()) << "WM_QUIT posted";
 }
@@ -633,7 +627,7 @@ TEST(WindowLife, TheDestroyedWindowNoLongerPointsAtItsObject) {
       SetWindowsHookExW(WH_CALLWNDPROCRET, watchLastMessage, nullptr, GetCurrentThreadId());
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    watch.window = frmMain.handle();
+    watch.window = frmMain.window();
     ASSERT_NE(watch.window, nullptr);
   }
   UnhookWindowsHookEx(hook);
@@ -679,7 +673,7 @@ TEST(WindowLife, ItsIconsLiveAsLongAsTheWindow) {
   HHOOK hook = nullptr;
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    watch.window = frmMain.handle();
+    watch.window = frmMain.window();
     ASSERT_NE(watch.window, nullptr);
     watch.large = windowIcon(watch.window, ICON_BIG);
     watch.small = windowIcon(watch.window, ICON_SMALL);
@@ -707,11 +701,11 @@ TEST(WindowLife, NoWindowWithoutItsButtons) {
   const HHOOK hook = SetWindowsHookExW(WH_CBT, refuseButtons, nullptr, GetCurrentThreadId());
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    EXPECT_EQ(frmMain.handle(), nullptr);
+    EXPECT_EQ(frmMain.window(), nullptr);
   }
   UnhookWindowsHookEx(hook);
   FrmMain afterwards(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-  EXPECT_NE(afterwards.handle(), nullptr) << "a window made afterwards has its buttons";
+  EXPECT_NE(afterwards.window(), nullptr) << "a window made afterwards has its buttons";
 }
 
 // The window procedure of the class named TermwiseMain, or null when no
@@ -731,7 +725,7 @@ TEST(WindowLife, NoWindowOfAClassThatIsNotItsOwn) {
   ASSERT_TRUE(RegisterClassExW(&foreign));
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    EXPECT_EQ(frmMain.handle(), nullptr);
+    EXPECT_EQ(frmMain.window(), nullptr);
   }
   EXPECT_EQ(classProcedure(), &DefWindowProcW) << "the other code's class is left registered";
   EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
@@ -747,18 +741,18 @@ TEST(WindowLife, TwoWindowsInOneProcess) {
                                            FrmMain::Closing::LeavesProgramRunning);
     auto second = std::make_unique<FrmMain>(instance(), DpiFunctions::lookUp(),
                                             FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(first->handle(), nullptr);
-    ASSERT_NE(second->handle(), nullptr);
+    ASSERT_NE(first->window(), nullptr);
+    ASSERT_NE(second->window(), nullptr);
     auto& goesFirst = registrarFirst ? first : second;
     auto& staysOn = registrarFirst ? second : first;
     goesFirst.reset();
-    HWND left = staysOn->handle();
+    HWND left = staysOn->window();
     ASSERT_TRUE(IsWindow(left));
     EXPECT_NE(classProcedure(), nullptr) << "the class of the window left is registered";
     expectIconSize(windowIcon(left, ICON_BIG), GetSystemMetrics(SM_CXICON), "large window icon");
     expectIconSize(windowIcon(left, ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
                    "small window icon");
-    EXPECT_NE(GetDlgItem(left, IDC_CMDTYPE1), nullptr) << "its buttons are there";
+    EXPECT_NE(GetDlgItem(left, buttonId(0)), nullptr) << "its buttons are there";
     staysOn.reset();
     if (registrarFirst) {
       // Windows refused to unregister a class that a window still used, and
@@ -766,7 +760,7 @@ TEST(WindowLife, TwoWindowsInOneProcess) {
       EXPECT_NE(classProcedure(), nullptr);
       {
         FrmMain third(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-        EXPECT_NE(third.handle(), nullptr) << "a later window still gets the class";
+        EXPECT_NE(third.window(), nullptr) << "a later window still gets the class";
       }
       EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
     } else {

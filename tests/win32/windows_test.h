@@ -54,8 +54,8 @@ inline std::vector<HWND> children(HWND parent) {
   return found;
 }
 
-// The core's UTF-16 texts as the W functions take them.
-inline std::wstring wide(std::u16string_view text) {
+// The core's UTF-16 texts, copied into a wide string of the test's own.
+inline std::wstring toWstring(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
 }
 

@@ -82,16 +82,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
   // larger window moves nothing.
   setMinimumSize(size());
 
-  // The accessors name the buttons by their places in the table.
-  static_assert(std::tuple_size_v<decltype(buttons_)> == std::size(kButtons));
-  static_assert(std::string_view(kButtons[0].name) == "cmdType1" &&
-                std::string_view(kButtons[1].name) == "cmdType2" &&
-                std::string_view(kButtons[2].name) == "cmdRuleMaker");
-
   const QFont font = buttonFont();
   QPushButton* previous = nullptr;
-  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    const Button& entry = kButtons[i];
+  for (const Button& entry : kButtons) {
     auto* button = new QPushButton(toQString(entry.caption), this);
     button->setObjectName(QLatin1String(entry.name));
     button->setAccessibleDescription(toQString(entry.description));
@@ -107,18 +100,20 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     // handles its own failures (StepFailure); anything else it throws, such
     // as an allocation that failed, ends it here, as quietly as any
     // failure: it must not reach Qt's event loop, which cannot carry it.
-    connect(button, &QPushButton::clicked, this, [this, run = entry.run] {
+    connect(button, &QPushButton::clicked, this, [this, &entry] {
       try {
-        QtDialogs dialogs(this);
-        run(dialogs, decimalSeparator());
+        QtDialogs dialogs(this, entry.prompts);
+        entry.run(dialogs, decimalSeparator());
       } catch (...) {
       }
     });
-    if (previous) setTabOrder(previous, button);
+    if (previous) {
+      setTabOrder(previous, button);
+    } else {
+      button->setFocus();  // the first button has the focus at start
+    }
     previous = button;
-    buttons_[i] = button;
   }
-  buttons_[0]->setFocus();
 }
 
 void FrmMain::showEvent(QShowEvent* event) {

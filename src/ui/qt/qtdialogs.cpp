@@ -1,11 +1,9 @@
 #include "qtdialogs.h"
 
 #include <QInputDialog>
-#include <QLabel>
 
 #include <algorithm>
 
-#include "commands/commands.h"
 #include "informationbox.h"
 
 std::u16string QtDialogs::askForText(std::u16string_view prompt) {
@@ -15,17 +13,15 @@ std::u16string QtDialogs::askForText(std::u16string_view prompt) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(toQString(prompt));
   dialog.setTextValue(QString());
-  // Every prompt dialog is as wide as the widest prompt needs, so that it
-  // keeps its size and place from one prompt of a command to the next.
-  if (auto* label = dialog.findChild<QLabel*>()) {
-    int widest = 0;
-    for (const std::u16string_view text : termwise::commands::kPrompts) {
-      label->setText(toQString(text));
-      widest = std::max(widest, label->sizeHint().width());
-    }
-    label->setText(toQString(prompt));
-    label->setMinimumWidth(widest);
+  // As wide as the dialog is for the widest of the command's prompts, so
+  // that it keeps its size and place from one prompt to the next.
+  QSize size(0, 0);
+  for (const std::u16string_view text : prompts_) {
+    dialog.setLabelText(toQString(text));
+    size = size.expandedTo(dialog.sizeHint());
   }
+  dialog.setLabelText(toQString(prompt));
+  dialog.resize(size.expandedTo(dialog.sizeHint()));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdU16String();
 }

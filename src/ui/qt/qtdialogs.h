@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include <span>
+#include <string_view>
+
 #include "runtime/dialogs.h"
 
 class QWidget;
 
-// A view of UTF-16 text as a QString; both hold the same code units.
+// UTF-16 text as a QString, copied: both hold the same code units.
 inline QString toQString(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()),
                  static_cast<qsizetype>(text.size()));
@@ -16,11 +19,16 @@ inline QString toQString(std::u16string_view text) {
 
 class QtDialogs final : public termwise::Dialogs {
  public:
-  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  // `prompts` are all that the command will ask: each prompt dialog is wide
+  // enough for the widest, so that it keeps its size and place from one
+  // prompt to the next.
+  QtDialogs(QWidget* parent, std::span<const std::u16string_view> prompts)
+      : parent_(parent), prompts_(prompts) {}
 
   std::u16string askForText(std::u16string_view prompt) override;
   void showInformation(std::u16string_view message) override;
 
  private:
   QWidget* parent_;
+  std::span<const std::u16string_view> prompts_;
 };

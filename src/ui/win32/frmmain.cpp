@@ -17,12 +17,10 @@ using namespace termwise::layout;
 constexpr wchar_t kWindowClass[] = L"TermwiseMain";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
-constexpr int kButtonIds[] = {IDC_CMDTYPE1, IDC_CMDTYPE2, IDC_CMDRULEMAKER};
 // Posted to itself at creation: the buttons are described for screen
 // readers once the window is up, so that loading the annotation service
 // does not hold back its showing.
 constexpr UINT kDescribeButtons = WM_APP + 1;
-static_assert(std::size(kButtonIds) == std::size(kButtons));
 
 bool fontFamilyExists(HDC dc, std::u16string_view family) {
   LOGFONTW wanted{};
@@ -86,7 +84,7 @@ IAccPropServices* describeButtons(const std::array<HWND, N>& buttons) {
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
       const std::u16string description(kButtons[i].description);
       services->SetHwndPropStr(buttons[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               PROPID_ACC_DESCRIPTION, wide(description));
+                               PROPID_ACC_DESCRIPTION, wideChars(description));
     }
   } catch (...) {
     services->Release();
@@ -174,7 +172,7 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
   // the monitor the window lands on.
   const SIZE size = windowSize(dpiFunctions_.systemDpi());
   const std::u16string caption(kCaption);
-  CreateWindowExW(kExStyle, kWindowClass, wide(caption), kStyle, CW_USEDEFAULT,
+  CreateWindowExW(kExStyle, kWindowClass, wideChars(caption), kStyle, CW_USEDEFAULT,
                   CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance,
                   this);
 }
@@ -229,14 +227,14 @@ LRESULT CALLBACK FrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
   // throws only when memory runs out; it is then as if the message had
   // failed (a window whose creation threw is not created).
   try {
-    return self->handle(window, message, wParam, lParam);
+    return self->handleMessage(window, message, wParam, lParam);
   } catch (...) {
     return message == WM_CREATE ? -1 : 0;
   }
 }
 
-LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam) {
+LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
+                               LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
       // Creation order is tab order. A window without all of its buttons
@@ -244,10 +242,10 @@ LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
       for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         const std::u16string caption(kButtons[i].caption);
         buttons_[i] = CreateWindowExW(
-            0, L"BUTTON", wide(caption),
+            0, L"BUTTON", wideChars(caption),
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
             window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonIds[i])),
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(buttonId(i))),
             instance_, nullptr);
         if (!buttons_[i]) return -1;
         SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
@@ -281,12 +279,8 @@ LRESULT FrmMain::handle(HWND window, UINT message, WPARAM wParam,
     }
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) {
-        for (std::size_t i = 0; i < std::size(kButtonIds); ++i) {
-          if (LOWORD(wParam) == kButtonIds[i]) {
-            run(static_cast<int>(i));
-            return 0;
-          }
-        }
+        const int row = LOWORD(wParam) - kFirstButtonId;
+        if (row >= 0 && row < static_cast<int>(std::size(kButtons))) run(row);
       }
       return 0;
     // Keep the keyboard focus on the button that had it when the window

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -13,6 +14,14 @@
 
 struct IAccPropServices;
 
+// Each button's control id follows from its row in the layout's table. The
+// ids stay clear of IDOK and IDCANCEL, which the dialog manager sends for
+// Enter and Escape, and of the prompt dialog's.
+inline constexpr int kFirstButtonId = 1001;
+constexpr int buttonId(std::size_t row) { return kFirstButtonId + static_cast<int>(row); }
+static_assert(buttonId(std::size(termwise::layout::kButtons)) <= 0xFFFF,
+              "a button's id must fit in WM_COMMAND's low word");
+
 class FrmMain {
  public:
   // What the window's end means: the program's own window ends the program
@@ -20,7 +29,7 @@ class FrmMain {
   // process leaves that process's message loop alone.
   enum class Closing { EndsProgram, LeavesProgramRunning };
 
-  // Registers the window class and creates the (hidden) window; handle()
+  // Registers the window class and creates the (hidden) window; window()
   // is null when either fails. `dpi` holds the dpi functions this Windows
   // has; tests pass none of them to see the window as Windows 7 lays it out.
   explicit FrmMain(HINSTANCE instance,
@@ -31,7 +40,7 @@ class FrmMain {
   FrmMain& operator=(const FrmMain&) = delete;
 
   // The window, until it is destroyed; then null.
-  HWND handle() const { return window_; }
+  HWND window() const { return window_; }
 
   // Handles the keys that the dialog manager leaves to the window: Enter
   // activates the focused button. Returns whether `msg` was used up.
@@ -40,7 +49,7 @@ class FrmMain {
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam);
-  LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void layOut(UINT dpi);
   SIZE windowSize(UINT dpi) const;
   void run(int buttonIndex);

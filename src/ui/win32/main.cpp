@@ -14,9 +14,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   bool com = false;
   {
     FrmMain frmMain(instance);
-    if (frmMain.handle()) {
-      ShowWindow(frmMain.handle(), show);
-      UpdateWindow(frmMain.handle());
+    if (frmMain.window()) {
+      ShowWindow(frmMain.window(), show);
+      UpdateWindow(frmMain.window());
       // COM, for the buttons' descriptions that screen readers read, which
       // the window sets up once it is shown.
       com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       MSG msg{};
       while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (frmMain.translateKey(msg)) continue;
-        if (IsDialogMessageW(frmMain.handle(), &msg)) continue;
+        if (IsDialogMessageW(frmMain.window(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
       }

@@ -8,11 +8,7 @@
 #define IDC_PROMPT_TEXT 101
 #define IDC_PROMPT_ANSWER 102
 
-// Button ids stay clear of IDOK and IDCANCEL, which the dialog manager
-// sends for Enter and Escape.
-#define IDC_CMDTYPE1 1001
-#define IDC_CMDTYPE2 1002
-#define IDC_CMDRULEMAKER 1003
+// The main window's buttons take their ids from their rows (frmmain.h).
 
 // VER_NUMBER and VER_TEXT come from the project's version (version.h).
 #define VER_NAME "Termwise"

@@ -26,8 +26,8 @@ INT_PTR handlePrompt(HWND dialog, UINT message, WPARAM wParam,
       auto* state = reinterpret_cast<PromptState*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       const std::u16string title(termwise::applicationTitle);
-      SetWindowTextW(dialog, wide(title));
-      SetDlgItemTextW(dialog, IDC_PROMPT_TEXT, wide(state->prompt));
+      SetWindowTextW(dialog, wideChars(title));
+      SetDlgItemTextW(dialog, IDC_PROMPT_TEXT, wideChars(state->prompt));
       SendDlgItemMessageW(dialog, IDC_PROMPT_ANSWER, EM_SETLIMITTEXT,
                           kAnswerLimit, 0);
       return TRUE;  // the focus goes to the answer field, the first tab stop
@@ -86,5 +86,5 @@ std::u16string Win32Dialogs::askForText(std::u16string_view prompt) {
 void Win32Dialogs::showInformation(std::u16string_view message) {
   const std::u16string text(message);
   const std::u16string title(termwise::applicationTitle);
-  MessageBoxW(owner_, wide(text), wide(title), MB_ICONINFORMATION | MB_OK);
+  MessageBoxW(owner_, wideChars(text), wideChars(title), MB_ICONINFORMATION | MB_OK);
 }

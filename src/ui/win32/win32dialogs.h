@@ -19,8 +19,9 @@ class Win32Dialogs final : public termwise::Dialogs {
   HWND owner_;
 };
 
-// UTF-16 texts go to the W functions as they are; on Windows wchar_t and
-// char16_t hold the same code units.
-inline const wchar_t* wide(const std::u16string& text) {
+// A UTF-16 string's own units, borrowed for the W functions as they are
+// (on Windows wchar_t and char16_t hold the same code units); valid while
+// the string is.
+inline const wchar_t* wideChars(const std::u16string& text) {
   return reinterpret_cast<const wchar_t*>(text.c_str());
 }
