@@ -1,63 +1,71 @@
-// One command fed fuzzed answers through the scripted dialogs. Built once
-// per command, chosen by TERMWISE_FUZZ_COMMAND (1 rule, 2 sum to the last
-// item, 3 sum of the first items). On every input the command asks exactly
-// its three prompts and then shows exactly the one message that the
-// reference gives for the values it read.
+// Every command of the window fed fuzzed answers through the scripted
+// dialogs: the first byte picks the command (its row in the window's
+// table), the rest are the answers (fuzz_input.h). On every input the
+// command asks exactly its prompts and then shows exactly the one message
+// that the reference gives for the values it read.
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
-#include "commands/commands.h"
 #include "expected.h"
 #include "fuzz_input.h"
+#include "layout.h"
 #include "reference.h"
 #include "scripted_dialogs.h"
 
 namespace {
 
+namespace ex = termwise::expected;
+namespace layout = termwise::layout;
 namespace reference = termwise::reference;
 
+// What each button's command must show, in the order of the window's table.
 struct Subject {
-  void (*run)(termwise::Dialogs&, std::u16string_view);
+  const ex::Button& button;  // its name and prompts, as users are told
   std::u16string (*expected)(std::int64_t, std::int64_t, std::int64_t);
-  const termwise::expected::Button& button;  // its prompts
 };
-
-#if TERMWISE_FUZZ_COMMAND == 1
-const Subject kSubject{termwise::commands::cmdRuleMaker, reference::rule,
-                       termwise::expected::kRuleMaker};
-#elif TERMWISE_FUZZ_COMMAND == 2
-const Subject kSubject{termwise::commands::cmdType1, reference::sumToLastItem,
-                       termwise::expected::kType1};
-#elif TERMWISE_FUZZ_COMMAND == 3
-const Subject kSubject{termwise::commands::cmdType2, reference::sumOfFirstItems,
-                       termwise::expected::kType2};
-#else
-#error "TERMWISE_FUZZ_COMMAND must be 1, 2 or 3"
-#endif
+constexpr Subject kSubjects[] = {
+    {ex::kType1, reference::sumToLastItem},
+    {ex::kType2, reference::sumOfFirstItems},
+    {ex::kRuleMaker, reference::rule},
+};
+static_assert(std::size(kSubjects) == std::size(layout::kButtons),
+              "every button of the window's table needs its reference here");
+constexpr bool inTheTablesOrder() {
+  for (std::size_t i = 0; i < std::size(kSubjects); ++i) {
+    if (std::string_view(kSubjects[i].button.name) != layout::kButtons[i].name) return false;
+  }
+  return true;
+}
+static_assert(inTheTablesOrder(), "the subjects follow the window's table, row by row");
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using termwise::fuzz::fail;
-  const auto input = termwise::fuzz::decode(data, size);
+  if (size == 0) return 0;
+  const std::size_t row = data[0] % std::size(kSubjects);
+  const Subject& subject = kSubjects[row];
+  const auto input = termwise::fuzz::decode(data + 1, size - 1);
   const auto typed = termwise::fuzz::answers(input.text);
 
   termwise::testing::ScriptedDialogs dialogs({typed[0], typed[1], typed[2]});
-  kSubject.run(dialogs, input.separator);
+  layout::kButtons[row].run(dialogs, input.separator);
 
-  if (dialogs.prompts.size() != 3) fail("not exactly three prompts");
-  if (dialogs.prompts[0] != kSubject.button.prompts[0] ||
-      dialogs.prompts[1] != kSubject.button.prompts[1] ||
-      dialogs.prompts[2] != kSubject.button.prompts[2]) {
-    fail("wrong prompt");
+  if (dialogs.prompts.size() != std::size(subject.button.prompts)) {
+    fail("not exactly the button's prompts");
   }
-  if (dialogs.messages.size() != 1 || dialogs.events.size() != 4) {
+  for (std::size_t i = 0; i < dialogs.prompts.size(); ++i) {
+    if (dialogs.prompts[i] != subject.button.prompts[i]) fail("wrong prompt");
+  }
+  if (dialogs.messages.size() != 1 || dialogs.events.size() != dialogs.prompts.size() + 1) {
     fail("not exactly one message after the prompts");
   }
   std::int64_t cells[3];
   for (int i = 0; i < 3; ++i) {
     cells[i] = reference::parse(typed[i], input.separator).value_or(0);
   }
-  if (dialogs.messages[0] != kSubject.expected(cells[0], cells[1], cells[2])) {
+  if (dialogs.messages[0] != subject.expected(cells[0], cells[1], cells[2])) {
     fail("the message differs from the reference");
   }
   return 0;
