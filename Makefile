@@ -62,7 +62,10 @@ test:
 	esac
 $(TREES:%=test-%): test-%: tree-%
 	@ctest --preset $* -j $(JOBS)
-# The release checks run the Windows build's test driver.
+# The release checks run the Windows build's test driver, which their
+# fixture (release.driver) builds in the windows tree: that tree is built
+# first, so that the fixture finds nothing to do while the tree's own tests
+# run.
 test-default: tree-windows
 
 # `make test` as a new user runs it on a fresh Debian 12 or 13 machine: in a
