@@ -7,6 +7,10 @@ MAKEFLAGS += --no-print-directory
 MAKEFLAGS += --output-sync=target
 # How long `make fuzz` runs each fuzzer, in seconds.
 FUZZ_SECONDS ?= 60
+# The Python helpers (scripts/python) for the scripts and checks; the test
+# presets name them too. No bytecode is written into the source tree.
+export PYTHONPATH := $(CURDIR)/scripts/python$(if $(PYTHONPATH),:$(PYTHONPATH))
+export PYTHONDONTWRITEBYTECODE := 1
 # The developers' build trees, each with its tests (a preset each).
 TREES = default sanitize windows windows-x86
 
@@ -82,10 +86,12 @@ test-debian13:
 # package installed that only the tests need.
 run: deps-run
 	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
-	@scripts/run-linux build-run/src/ui/qt/termwise build-run/termwise.png
+	@scripts/run build-run/tests/expected.json build-run/termwise.png build-run/src/ui/qt/termwise
 
+# Termwise.exe under Wine; the run tree gives the expected texts.
 run-windows: windows
-	@scripts/run-windows build-windows
+	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
+	@scripts/run build-run/tests/expected.json build-windows/termwise.png 	  --wine build-windows/wine-template build-windows/src/ui/win32/Termwise.exe
 
 # Each fuzzer in turn for FUZZ_SECONDS (the sanitize tree lists them); what
 # they find is kept under build-sanitize/fuzz/NAME/artifacts.

@@ -64,7 +64,7 @@ _LINKED = ("drive_c/windows/system32", "drive_c/windows/syswow64", "drive_c/wind
 _MARKER = ".termwise-ready"
 # Raised whenever _make_template sets a prefix up differently, so that
 # templates made the old way are made again.
-SETUP = 3
+SETUP = 4
 # Wine's own fonts, in its data folder beside its programs' folder.
 WINE_FONTS = Path(os.environ.get("TERMWISE_WINE_FONTS") or
                   Path(LOADER64 or "/usr/lib/wine/wine64").resolve().parent / "../../share/wine/fonts"
@@ -168,6 +168,73 @@ def read_reg_query(key, status, output):
     return RegistryKey(values, subkeys)
 
 
+class RegistryFile:
+    """One of a stopped prefix's registry files (system.reg for HKLM,
+    user.reg for HKCU), edited as text. Wine's own processes write the
+    registry as they start (explorer.exe's font code updates the font keys,
+    for one), so a setting made with reg.exe in a prefix that is starting
+    up races with them; one written into the file before any Wine process
+    runs there is simply what Wine finds.
+
+    A key is a section "[Path\\\\To\\\\Key] TIME", its values the lines
+    after it up to a blank line, each "NAME"=DATA, DATA possibly carried on
+    by indented lines.
+    """
+
+    def __init__(self, path):
+        self.path = Path(path)
+        self.lines = self.path.read_text(encoding="utf-8").split("\n")
+
+    @staticmethod
+    def _quoted(text):
+        return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+    def _section(self, key):
+        """The index of the key's header line, made when it is missing."""
+        header = "[" + key.replace("\\", "\\\\") + "]"
+        for at, line in enumerate(self.lines):
+            if line == header or line.startswith(header + " "):
+                return at
+        self.lines += [f"{header} 0", ""]
+        return len(self.lines) - 2
+
+    def _values(self, key):
+        """[(first line, end line, name)] of the key's values."""
+        at = self._section(key) + 1
+        found = []
+        while at < len(self.lines) and self.lines[at].strip():
+            line = self.lines[at]
+            end = at + 1
+            while end < len(self.lines) and self.lines[end].startswith("  "):
+                end += 1
+            if line.startswith('"'):
+                name = line[1:line.index('"=', 1)].replace('\\"', '"').replace("\\\\", "\\")
+                found.append((at, end, name))
+            at = end
+        return found
+
+    def names(self, key):
+        return [name for _, _, name in self._values(key)]
+
+    def remove(self, key, wanted):
+        """Removes the key's values whose names `wanted` accepts."""
+        for start, end, name in reversed(self._values(key)):
+            if wanted(name):
+                del self.lines[start:end]
+
+    def set(self, key, name, data):
+        """Sets a value; data is a str (REG_SZ) or an int (REG_DWORD)."""
+        self.remove(key, lambda found: found == name)
+        text = self._quoted(data) if isinstance(data, str) else f"dword:{data:08x}"
+        at = self._section(key) + 1
+        while at < len(self.lines) and self.lines[at].startswith("#"):
+            at += 1
+        self.lines.insert(at, f"{self._quoted(name)}={text}")
+
+    def save(self):
+        self.path.write_text("\n".join(self.lines), encoding="utf-8")
+
+
 def base_env(path):
     env = dict(os.environ)
     env.update({
@@ -237,9 +304,15 @@ class Prefix:
                 said += err.read()
             return read_reg_query(key, status, said)
 
+    # The settings below are written into the prefix's registry files, so
+    # they are made before any Wine process has run in the prefix (as
+    # wine-run makes them in a fresh scratch copy), or with its wineserver
+    # stopped.
+
     def set_dpi(self, dpi):
-        self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
-                 "REG_DWORD", "/d", str(dpi), "/f")
+        user = RegistryFile(self.path / "user.reg")
+        user.set(r"Control Panel\Desktop", "LogPixels", int(dpi))
+        user.save()
 
     def hide_fonts(self, families):
         """Makes the machine's fonts of the families named invisible to
@@ -259,27 +332,32 @@ class Prefix:
             "".join(f"  <dir>{escape(d)}</dir>\n" for d in sorted(shown - hidden)) +
             f"  <cachedir>{escape(str(self.path / 'fontconfig'))}</cachedir>\n</fontconfig>\n")
         self.env["FONTCONFIG_FILE"] = str(config)
-        for key in (r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts",
-                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Fonts",
-                    r"HKCU\Software\Wine\Fonts\External Fonts"):
-            found = self.query(key)
-            for name in found.values if found else ():
-                if any(name.startswith(family + " ") for family in families):
-                    self.reg("delete", key, "/v", name, "/f")
+
+        def of_a_hidden_family(name):
+            return any(name.startswith(family + " ") for family in families)
+        for file, keys in (("system.reg", (r"Software\Microsoft\Windows NT\CurrentVersion\Fonts",
+                                           r"Software\Microsoft\Windows\CurrentVersion\Fonts")),
+                           ("user.reg", (r"Software\Wine\Fonts\External Fonts",))):
+            registry = RegistryFile(self.path / file)
+            for key in keys:
+                registry.remove(key, of_a_hidden_family)
+            registry.save()
 
     def add_fonts(self, files):
         """Installs font files in this prefix alone, as Windows has them:
         in its Fonts folder, each listed in the registry by its family."""
         fonts = self.path / "drive_c" / "windows" / "Fonts"
         fonts.mkdir(parents=True, exist_ok=True)
+        machine_keys = RegistryFile(self.path / "system.reg")
         for file in map(Path, files):
             shutil.copy(file, fonts / file.name)
             family = subprocess.run(["fc-scan", "--format", "%{fullname[0]}", str(file)],
                                     capture_output=True, text=True, check=True).stdout
             if not family:
                 raise RuntimeError(f"{file} is not a font that fontconfig can read")
-            self.reg("add", r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts", "/v",
-                     f"{family} (TrueType)", "/t", "REG_SZ", "/d", file.name, "/f")
+            machine_keys.set(r"Software\Microsoft\Windows NT\CurrentVersion\Fonts",
+                             f"{family} (TrueType)", file.name)
+        machine_keys.save()
 
     def keep_server(self):
         """Keeps one wineserver running for everything started from now on
@@ -298,10 +376,12 @@ def _make_template(path):
     prefix = Prefix(path)
     path.mkdir(parents=True)
     prefix.run("wineboot", "-i", timeout=600, check=True, **_QUIET)
+    prefix.stop()
     # With no window manager, Wine waits about 2 s whenever it shows or
     # hides a managed window; unmanaged windows are shown at once.
-    prefix.reg("add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
-               "/d", "N", "/f")
+    user = RegistryFile(path / "user.reg")
+    user.set(r"Software\Wine\X11 Driver", "Managed", "N")
+    user.save()
     # Wine's own fonts (Debian's fonts-wine: Tahoma, Marlett and the rest),
     # which this Wine does not load from its data folder by itself, are
     # installed as Windows has them, so that dialogs are drawn and sized
