@@ -5,11 +5,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "commands/commands.h"
 #include "expected.h"
+#include "layout.h"
 #include "runtime/numeric.h"
 #include "reference.h"
 #include "scripted_dialogs.h"
@@ -64,18 +66,13 @@ void checkConversations(Command command,
 // The conversations every layer has, with the scripted dialogs: an answer
 // not confirmed with OK reaches the command as a cancelled prompt.
 TEST(SharedConversations, EachCommand) {
-  const struct {
-    const expected::Button* button;
-    Command command;
-  } commands[] = {{&expected::kType1, commands::cmdType1},
-                  {&expected::kType2, commands::cmdType2},
-                  {&expected::kRuleMaker, commands::cmdRuleMaker}};
   for (const expected::Conversation& c : expected::conversations()) {
+    // The command of the window's row that has the button's name.
     Command command = nullptr;
-    for (const auto& entry : commands) {
-      if (entry.button == c.button) command = entry.command;
+    for (const layout::Button& row : layout::kButtons) {
+      if (std::string_view(row.name) == c.button->name) command = row.run;
     }
-    ASSERT_NE(command, nullptr) << c.name << ": a button the core does not know";
+    ASSERT_NE(command, nullptr) << c.name << ": a button the window's table does not have";
     std::vector<Answer> answers;
     for (const expected::Reply& reply : c.replies) {
       answers.push_back(reply.confirmed() ? Answer(reply.text) : kCancel);

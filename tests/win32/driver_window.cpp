@@ -102,21 +102,22 @@ TEST_F(WindowAtStart, NoButtonIsEverTheDefaultOne) {
     EXPECT_TRUE(waitUntil([&] { return program.focus() == program.button(index); }, 3000))
         << after << " puts the focus on " << ex::kButtons[index].name;
   };
-  expectFocusOn(kType1, "starting");
+  const int last = static_cast<int>(kButtonCount) - 1;
+  expectFocusOn(0, "starting");
   postKey(program.focus(), VK_TAB);
-  expectFocusOn(kType2, "Tab");
+  expectFocusOn(1, "Tab");
   expectAllPlain("Tab");
   postKey(program.focus(), VK_TAB);
-  expectFocusOn(kRule, "Tab, Tab");
+  expectFocusOn(2, "Tab, Tab");
   expectAllPlain("Tab, Tab");
   // What the dialog manager sends a button that Tab reaches.
-  SendMessageW(program.button(kRule), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  SendMessageW(program.button(2), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   expectAllPlain("a request to be the default button");
   run(program, sumToLastItem("after Tab, Tab and a click"));
   expectFocusOn(kType1, "a click and a command");
   expectAllPlain("a click and a command");
   pressKeys(program.window, {VK_SHIFT}, VK_TAB);
-  expectFocusOn(kRule, "Shift+Tab");
+  expectFocusOn(kType1 == 0 ? last : kType1 - 1, "Shift+Tab");
   expectAllPlain("Shift+Tab");
 }
 
