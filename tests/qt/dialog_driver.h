@@ -41,6 +41,15 @@ inline QPushButton* buttonOf(const QWidget* window, const ex::Button& button) {
   return window->findChild<QPushButton*>(QLatin1String(button.name));
 }
 
+// A data row for each button users are told of, named by the button, with
+// its row in the tables as the column "index".
+inline void addARowForEachButton() {
+  QTest::addColumn<int>("index");
+  for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
+    QTest::newRow(ex::kButtons[i].name) << int(i);
+  }
+}
+
 // Where the window's table puts its button `index`, in Qt's pixels (96 to
 // the inch, which Qt itself scales).
 inline QRect placeOf(std::size_t index) {

@@ -37,12 +37,7 @@ class tst_FrmMain : public QObject {
     for (QWidget* child : children) QVERIFY(qobject_cast<QPushButton*>(child));
   }
 
-  void buttons_data() {
-    QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
-      QTest::newRow(ex::kButtons[i].name) << int(i);
-    }
-  }
+  void buttons_data() { addARowForEachButton(); }
   void buttons() {
     QFETCH(int, index);
     const ex::Button& described = ex::kButtons[index];

@@ -14,12 +14,7 @@ class tst_Prompts : public QObject {
   void init() { QVERIFY((window_ = showFrmMain())); }
   void cleanup() { window_.reset(); }
 
-  void oneSizeForAllOfACommand_data() {
-    QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < std::size(ex::kButtons); ++i) {
-      QTest::newRow(ex::kButtons[i].name) << int(i);
-    }
-  }
+  void oneSizeForAllOfACommand_data() { addARowForEachButton(); }
   void oneSizeForAllOfACommand() {
     QFETCH(int, index);
     const ex::Button& button = ex::kButtons[index];
