@@ -149,6 +149,16 @@ class Program {
   PROCESS_INFORMATION process_{};
 };
 
+// A window as a failure names it: its class and text.
+inline std::string windowName(HWND window) {
+  if (!window) return "no window";
+  std::string name;
+  for (const wchar_t c : className(window) + L" \"" + windowText(window) + L"\"") {
+    name += c < 128 ? static_cast<char>(c) : '?';
+  }
+  return name;
+}
+
 inline RECT clientRectOf(HWND child, HWND parent) {
   RECT rect{};
   GetWindowRect(child, &rect);
@@ -172,7 +182,13 @@ inline void postKey(HWND target, WPARAM key) {
 // in front, so that the held modifiers are part of the keyboard state: a
 // posted key carries none.
 inline void pressKeys(HWND window, std::vector<WORD> held, WORD key) {
+  // The keys go to the window in front once it is in front: Wine activates
+  // another process's window in that process's own time, and keys sent
+  // before would go to whatever was in front meanwhile.
   SetForegroundWindow(window);
+  EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == window; }, 5000))
+      << "the window came to the front for the keys (in front: "
+      << windowName(GetForegroundWindow()) << ")";
   std::vector<INPUT> keys;
   const auto add = [&keys](WORD code, DWORD flags) {
     INPUT input{};

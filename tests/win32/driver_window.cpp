@@ -100,7 +100,9 @@ TEST_F(WindowAtStart, NoButtonIsEverTheDefaultOne) {
   };
   const auto expectFocusOn = [&](int index, const std::string& after) {
     EXPECT_TRUE(waitUntil([&] { return program.focus() == program.button(index); }, 3000))
-        << after << " puts the focus on " << ex::kButtons[index].name;
+        << after << " puts the focus on " << ex::kButtons[index].name << " (the focus is on "
+        << windowName(program.focus()) << ", the foreground window is "
+        << windowName(GetForegroundWindow()) << ")";
   };
   const int last = static_cast<int>(kButtonCount) - 1;
   expectFocusOn(0, "starting");

@@ -1,16 +1,6 @@
 #include "dpi.h"
 
-namespace {
-
-// GetProcAddress gives a generic function pointer; going through
-// void (*)() tells the compiler the cast to the real type is intended.
-template <typename Function>
-Function lookUpIn(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-}  // namespace
+#include "lookup.h"
 
 DpiFunctions DpiFunctions::lookUp() {
   DpiFunctions found;

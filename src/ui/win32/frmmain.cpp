@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "com.h"
 #include "layout.h"
 #include "resource.h"
 #include "win32dialogs.h"
@@ -76,8 +77,9 @@ template <std::size_t N>
 IAccPropServices* describeButtons(const std::array<HWND, N>& buttons) {
   static_assert(N == std::size(kButtons));
   IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+  const Ole32 com;
+  if (FAILED(com.createInstance(CLSID_AccPropServices, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services)))) {
     return nullptr;
   }
   try {

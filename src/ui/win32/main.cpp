@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "com.h"
 #include "frmmain.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
@@ -11,6 +12,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
 
   int status = 1;
+  const Ole32 ole32;
   bool com = false;
   {
     FrmMain frmMain(instance);
@@ -19,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       UpdateWindow(frmMain.window());
       // COM, for the buttons' descriptions that screen readers read, which
       // the window sets up once it is shown.
-      com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+      com = SUCCEEDED(ole32.initialize(COINIT_APARTMENTTHREADED));
       // The dialog manager gives the buttons Tab, Shift+Tab and Space.
       MSG msg{};
       while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -31,6 +33,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       status = static_cast<int>(msg.wParam);
     }
   }
-  if (com) CoUninitialize();
+  if (com) ole32.uninitialize();
   return status;
 }
