@@ -8,18 +8,48 @@
 namespace termwise::inprocess {
 namespace {
 
-using WindowForScreenReaders = WithRecordingAnnotations;
+// Where a screen reader's first question arrives: at the window itself or
+// at one of its buttons (by row), as when it follows the focus.
+struct AskedAt {
+  const char* name;
+  int row;  // -1: the window
+};
+constexpr AskedAt kAskedAt[] = {
+    {"AtTheWindow", -1},
+    {"AtTheFirstButton", 0},
+    {"AtTheLastButton", static_cast<int>(std::size(ex::kButtons)) - 1},
+};
 
-// A screen reader asks each button for its description, beside the
-// caption that names it; once the window is gone, nothing of it is left
-// with the service.
-TEST_F(WindowForScreenReaders, DescribesEachButton) {
+void PrintTo(const AskedAt& at, std::ostream* out) { *out << at.name; }
+
+class WindowForScreenReaders : public WithRecordingAnnotations,
+                               public ::testing::WithParamInterface<AskedAt> {
+ protected:
+  // Sends what a screen reader sends for the accessible object of the
+  // window or of one of its buttons.
+  static void ask(const FrmMain& frmMain, const AskedAt& at) {
+    const HWND target = at.row < 0 ? frmMain.window()
+                                   : GetDlgItem(frmMain.window(), buttonId(at.row));
+    ASSERT_NE(target, nullptr) << at.name;
+    SendMessageW(target, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  }
+};
+
+// Nothing is loaded for screen readers until one asks; then each button
+// has its description, beside the caption that names it, before the
+// answer goes back; once the window is gone, nothing of it is left with
+// the service.
+TEST_P(WindowForScreenReaders, DescribesEachButtonWhenFirstAsked) {
   {
     FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
     ASSERT_NE(frmMain.window(), nullptr);
-    // The window describes its buttons once its first messages are through.
+    ShowWindow(frmMain.window(), SW_SHOWNORMAL);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    EXPECT_EQ(annotations.references, 0) << "no service while no screen reader has asked";
+    EXPECT_EQ(annotations.setCalls, 0);
+
+    ask(frmMain, GetParam());
     EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(ex::kButtons)))
         << "one description a button";
     EXPECT_EQ(annotations.texts.size(), std::size(ex::kButtons));
@@ -33,14 +63,22 @@ TEST_F(WindowForScreenReaders, DescribesEachButton) {
           << button.name << " is described as \""
           << (found == annotations.texts.end() ? std::wstring(L"(nothing)") : found->second) << '"';
     }
+    for (const AskedAt& again : kAskedAt) ask(frmMain, again);
+    EXPECT_EQ(annotations.setCalls, static_cast<int>(std::size(ex::kButtons)))
+        << "later questions describe nothing again";
+    EXPECT_EQ(annotations.references, 1);
   }
   EXPECT_TRUE(annotations.texts.empty()) << "the window's descriptions are cleared when it goes";
   EXPECT_EQ(annotations.references, 0) << "the window released the service when it went";
 }
 
+INSTANTIATE_TEST_SUITE_P(, WindowForScreenReaders, ::testing::ValuesIn(kAskedAt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Memory that runs out inside a message the window handles (here, while
 // it describes its buttons) fails that message alone: the window lives on
-// and works, and the program is not ended.
+// and works, and the program is not ended; the screen reader's next
+// question describes the buttons.
 using WindowUnderMemoryPressure = WithRecordingAnnotations;
 
 TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) {
@@ -50,8 +88,8 @@ TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) 
     // The first description's text, as the window copies it.
     termwise::testing::failNextAllocationOf(
         (ex::kButtons[0].description.size() + 1) * sizeof(char16_t));
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    const HWND button = GetDlgItem(frmMain.window(), buttonId(0));
+    SendMessageW(button, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
     EXPECT_TRUE(termwise::testing::allocationFailed()) << "the window's allocation was made to fail";
     EXPECT_EQ(annotations.references, 0) << "the service is released when describing fails";
     ASSERT_TRUE(IsWindow(frmMain.window())) << "the window lives on";
@@ -59,6 +97,9 @@ TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) 
     MINMAXINFO limits{};
     SendMessageW(frmMain.window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_GT(limits.ptMinTrackSize.x, 0) << "and answers its messages";
+    SendMessageW(button, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_EQ(annotations.texts.size(), std::size(ex::kButtons)) << "asked again, it describes them";
+    EXPECT_EQ(annotations.references, 1);
   }
 }
 

@@ -18,9 +18,8 @@ using namespace termwise::layout;
 constexpr wchar_t kWindowClass[] = L"TermwiseMain";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
-// Posted to itself at creation: the buttons are described for screen
-// readers once the window is up, so that loading the annotation service
-// does not hold back its showing.
+// Sent to the window by a button that a screen reader asks for its
+// accessible object (WM_GETOBJECT), before the button answers.
 constexpr UINT kDescribeButtons = WM_APP + 1;
 
 bool fontFamilyExists(HDC dc, std::u16string_view family) {
@@ -74,10 +73,9 @@ HFONT createButtonFont(const std::wstring& face, UINT dpi) {
 // Windows XP) answers for the buttons. Needs COM on this thread; without
 // it the buttons go undescribed, and nothing else changes.
 template <std::size_t N>
-IAccPropServices* describeButtons(const std::array<HWND, N>& buttons) {
+IAccPropServices* describeButtons(const Ole32& com, const std::array<HWND, N>& buttons) {
   static_assert(N == std::size(kButtons));
   IAccPropServices* services = nullptr;
-  const Ole32 com;
   if (FAILED(com.createInstance(CLSID_AccPropServices, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&services)))) {
     return nullptr;
@@ -124,6 +122,8 @@ LRESULT CALLBACK plainButtonProc(HWND button, UINT message, WPARAM wParam,
   if (message == BM_SETSTYLE &&
       (wParam & BS_TYPEMASK) == static_cast<WPARAM>(BS_DEFPUSHBUTTON)) {
     wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
+  } else if (message == WM_GETOBJECT) {
+    SendMessageW(GetParent(button), kDescribeButtons, 0, 0);
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(button, plainButtonProc, 0);
   }
@@ -254,7 +254,6 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
       }
       SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
       SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-      PostMessageW(window, kDescribeButtons, 0, 0);
       layOut(dpiFunctions_.windowDpi(window));
       const SIZE size = windowSize(dpi_);
       SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
@@ -298,23 +297,53 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
     case WM_SETFOCUS:
       if (lastFocus_) SetFocus(lastFocus_);
       return 0;
+    // A screen reader asks the window or one of its buttons (which sends
+    // kDescribeButtons) for its accessible object: the descriptions are
+    // given first, so the object it gets has them.
     case kDescribeButtons:
-      if (!accessibility_) accessibility_ = describeButtons(buttons_);
+      describeButtonsOnce();
       return 0;
+    case WM_GETOBJECT:
+      describeButtonsOnce();
+      break;
     case WM_DESTROY:
-      if (accessibility_) {
-        MSAAPROPID description = PROPID_ACC_DESCRIPTION;
-        for (HWND button : buttons_) {
-          accessibility_->ClearHwndProps(button, static_cast<DWORD>(OBJID_CLIENT),
-                                         CHILDID_SELF, &description, 1);
-        }
-        accessibility_->Release();
-        accessibility_ = nullptr;
-      }
+      forgetDescriptions();
       if (closing_ == Closing::EndsProgram) PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// COM and the annotation service are loaded here, once. Memory running out
+// on the way leaves the buttons undescribed for now; the next question
+// tries again.
+void FrmMain::describeButtonsOnce() {
+  if (descriptions_ != Descriptions::NotAsked) return;
+  if (!com_) {
+    com_.emplace();
+    comInitialized_ = SUCCEEDED(com_->initialize(COINIT_APARTMENTTHREADED));
+  }
+  accessibility_ = describeButtons(*com_, buttons_);
+  descriptions_ = accessibility_ ? Descriptions::Given : Descriptions::Unavailable;
+}
+
+// Nothing of the window is left with the service once it goes, and a
+// question during its destruction loads nothing anew.
+void FrmMain::forgetDescriptions() {
+  descriptions_ = Descriptions::Unavailable;
+  if (accessibility_) {
+    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    for (HWND button : buttons_) {
+      accessibility_->ClearHwndProps(button, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     &description, 1);
+    }
+    accessibility_->Release();
+    accessibility_ = nullptr;
+  }
+  if (comInitialized_) {
+    com_->uninitialize();
+    comInitialized_ = false;
+  }
 }
 
 // The outer size whose client area is the window's, at `dpi`.

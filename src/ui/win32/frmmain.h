@@ -7,8 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "com.h"
 #include "dpi.h"
 #include "layout.h"
 
@@ -53,6 +55,8 @@ class FrmMain {
   void layOut(UINT dpi);
   SIZE windowSize(UINT dpi) const;
   void run(int buttonIndex);
+  void describeButtonsOnce();
+  void forgetDescriptions();
 
   HINSTANCE instance_;
   DpiFunctions dpiFunctions_;
@@ -64,7 +68,14 @@ class FrmMain {
   Buttons buttons_{};
   std::wstring buttonFace_;  // chosen once, from the fonts that exist
   HFONT font_ = nullptr;
-  IAccPropServices* accessibility_ = nullptr;  // describes the buttons
+  // The buttons' descriptions for screen readers, given when one first
+  // asks (WM_GETOBJECT): COM and the annotation service are loaded then,
+  // and not at all while no screen reader is running.
+  enum class Descriptions { NotAsked, Given, Unavailable };
+  Descriptions descriptions_ = Descriptions::NotAsked;
+  std::optional<Ole32> com_;
+  bool comInitialized_ = false;  // this window initialized COM on the thread
+  IAccPropServices* accessibility_ = nullptr;  // holds the descriptions
   bool registeredClass_ = false;  // this object registered the window class
   HICON largeIcon_ = nullptr;  // the window's, set with WM_SETICON
   HICON smallIcon_ = nullptr;

@@ -1,9 +1,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
-#include "com.h"
 #include "frmmain.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
@@ -12,16 +10,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
 
   int status = 1;
-  const Ole32 ole32;
-  bool com = false;
   {
     FrmMain frmMain(instance);
     if (frmMain.window()) {
       ShowWindow(frmMain.window(), show);
       UpdateWindow(frmMain.window());
-      // COM, for the buttons' descriptions that screen readers read, which
-      // the window sets up once it is shown.
-      com = SUCCEEDED(ole32.initialize(COINIT_APARTMENTTHREADED));
       // The dialog manager gives the buttons Tab, Shift+Tab and Space.
       MSG msg{};
       while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -33,6 +26,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       status = static_cast<int>(msg.wParam);
     }
   }
-  if (com) ole32.uninitialize();
   return status;
 }
