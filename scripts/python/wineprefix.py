@@ -258,9 +258,26 @@ class Prefix:
         self.env = base_env(self.path)
 
     def show_on(self, display):
-        """Shows the prefix's windows on the X display named, and only there."""
+        """Shows the prefix's windows on the virtual display named, and only
+        there, inside a Wine desktop as large as its screen; call it before
+        anything runs in the prefix.
+
+        On an X display with no window manager, Wine would otherwise leave
+        the keyboard focus to the X server. When a window that has the X
+        focus closes, the server gives the focus to the screen's root at
+        once, and Wine's request to give it to the window that Windows
+        activates next carries the time of the message being handled, which
+        can be earlier: the server then ignores it, and Wine, reading the
+        focus as gone to another program, makes the desktop the foreground
+        window. Inside a Wine desktop, Wine moves the focus itself, as
+        Windows does.
+        """
         self.env["DISPLAY"] = display
         self.env.pop("WAYLAND_DISPLAY", None)
+        user = RegistryFile(self.path / "user.reg")
+        user.set(r"Software\Wine\Explorer", "Desktop", "Default")
+        user.set(r"Software\Wine\Explorer\Desktops", "Default", "{}x{}".format(*xvfb.SIZE))
+        user.save()
 
     def command(self, program, *args):
         return [loader_for(program), str(program), *map(str, args)]

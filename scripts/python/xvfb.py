@@ -5,6 +5,9 @@ import os
 import signal
 import subprocess
 
+# The screen of every virtual display, in pixels.
+SIZE = (1280, 800)
+
 
 def _one_cpu(number):
     """One of the CPUs this process may use, chosen by the display number,
@@ -32,7 +35,7 @@ def virtual_display(one_cpu=False):
     # not connect to display"), as when a program starts just after a
     # helper that looked at the display has gone.
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24",
          "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
