@@ -1,15 +1,17 @@
-// The bare themed window with three buttons, plus the first N of the
-// things Termwise.exe does at its start, in its order (N is the command
-// line). The benchmark runs it for each N, so that what each thing adds
-// to the start shows on its own.
+// A bare window with three buttons, plus the first N of the things
+// Termwise.exe does at its start, in its order (N is the command line).
+// The benchmark runs it for each N, so that what each thing adds to the
+// start shows on its own. Built twice: with Termwise.exe's manifest and
+// icon, and as the plainest window, with neither, run with N = 0.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
 
-#include <cwchar>
 #include <initializer_list>
+
+#include "fonts.h"
 
 namespace {
 
@@ -34,26 +36,11 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
   return DefSubclassProc(button, message, wParam, lParam);
 }
 
-bool familyExists(HDC dc, const wchar_t* family) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(wanted.lfFaceName, family, LF_FACESIZE - 1);
-  bool found = false;
-  EnumFontFamiliesExW(
-      dc, &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
-  return found;
-}
-
 HFONT buttonFont() {
-  const wchar_t* face = L"";
+  const char16_t* face = u"";
   const HDC screen = GetDC(nullptr);
-  for (const wchar_t* family : {L"Comic Sans MS", L"Comic Neue"}) {
-    if (familyExists(screen, family)) {
+  for (const char16_t* family : {u"Comic Sans MS", u"Comic Neue"}) {
+    if (fontFamilyExists(screen, family)) {
       face = family;
       break;
     }
@@ -62,7 +49,7 @@ HFONT buttonFont() {
   ReleaseDC(nullptr, screen);
   return CreateFontW(-MulDiv(12, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                      ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, face);
+                     DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(face));
 }
 
 HICON icon(HINSTANCE instance, int width, int height) {

@@ -2,6 +2,7 @@
 // and for Windows 7's, following a change of dpi, its buttons' font and
 // its icons at the sizes the system asks.
 #include "inprocess.h"
+#include "fonts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,19 +134,8 @@ void expectLayoutAt(HWND main, UINT dpi) {
 // Marlett, which draws the title bar's buttons.
 TEST(TestMachine, HasTheFontsOfWindows) {
   const HDC screen = GetDC(nullptr);
-  for (const wchar_t* family : {L"Tahoma", L"Marlett"}) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wcscpy(wanted.lfFaceName, family);
-    bool found = false;
-    EnumFontFamiliesExW(
-        screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
-          *reinterpret_cast<bool*>(found) = true;
-          return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
-    EXPECT_TRUE(found) << std::wstring(family) << " is installed";
+  for (const std::u16string_view family : {u"Tahoma", u"Marlett"}) {
+    EXPECT_TRUE(fontFamilyExists(screen, family)) << toWstring(family) << " is installed";
   }
   ReleaseDC(nullptr, screen);
 }

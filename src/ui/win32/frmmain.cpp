@@ -3,10 +3,10 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include <algorithm>
 #include <string>
 
 #include "com.h"
+#include "fonts.h"
 #include "layout.h"
 #include "resource.h"
 #include "win32dialogs.h"
@@ -21,22 +21,6 @@ constexpr DWORD kExStyle = 0;
 // Sent to the window by a button that a screen reader asks for its
 // accessible object (WM_GETOBJECT), before the button answers.
 constexpr UINT kDescribeButtons = WM_APP + 1;
-
-bool fontFamilyExists(HDC dc, std::u16string_view family) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  std::copy_n(family.begin(), std::min(family.size(), std::size(wanted.lfFaceName) - 1),
-              wanted.lfFaceName);
-  bool found = false;
-  EnumFontFamiliesExW(
-      dc, &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
-  return found;
-}
 
 // The buttons' face: Comic Sans MS where Windows has it, else Comic Neue
 // (drawn to stand in for it) where that is installed, else the face of the
