@@ -1,8 +1,7 @@
-// A bare window with three buttons, plus the first N of the things
-// Termwise.exe does at its start, in its order (N is the command line).
-// The benchmark runs it for each N, so that what each thing adds to the
-// start shows on its own. Built twice: with Termwise.exe's manifest and
-// icon, and as the plainest window, with neither, run with N = 0.
+// A bare window with three buttons and Termwise.exe's manifest and icon,
+// plus the first N of the things Termwise.exe does at its start, in its
+// order (N is the command line). The benchmark runs it for each N, so that
+// what each thing adds to the start shows on its own.
 #include <windows.h>
 
 #include <commctrl.h>
