@@ -1,6 +1,6 @@
 // COM from ole32.dll, loaded when it is wanted rather than with the
-// program: screen readers get the buttons' descriptions through COM once
-// the window is up, and ole32 (with the DLLs it brings) loaded at the
+// program: the buttons' descriptions go to screen readers through COM
+// when one first asks, and ole32 (with the DLLs it brings) loaded at the
 // program's start would hold the window back for a thing no one sees.
 #pragma once
 
