@@ -258,9 +258,14 @@ class Prefix:
         self.env = base_env(self.path)
 
     def show_on(self, display):
-        """Shows the prefix's windows on the virtual display named, and only
-        there, inside a Wine desktop as large as its screen; call it before
-        anything runs in the prefix.
+        """Shows the prefix's windows on the X display named, and only there."""
+        self.env["DISPLAY"] = display
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def use_wine_desktop(self):
+        """Runs the prefix's windows inside a Wine desktop as large as the
+        virtual display's screen; call it before anything runs in the
+        prefix.
 
         On an X display with no window manager, Wine would otherwise leave
         the keyboard focus to the X server. When a window that has the X
@@ -272,8 +277,6 @@ class Prefix:
         window. Inside a Wine desktop, Wine moves the focus itself, as
         Windows does.
         """
-        self.env["DISPLAY"] = display
-        self.env.pop("WAYLAND_DISPLAY", None)
         user = RegistryFile(self.path / "user.reg")
         user.set(r"Software\Wine\Explorer", "Desktop", "Default")
         user.set(r"Software\Wine\Explorer\Desktops", "Default", "{}x{}".format(*xvfb.SIZE))
