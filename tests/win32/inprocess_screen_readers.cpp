@@ -75,6 +75,38 @@ TEST_P(WindowForScreenReaders, DescribesEachButtonWhenFirstAsked) {
 INSTANTIATE_TEST_SUITE_P(, WindowForScreenReaders, ::testing::ValuesIn(kAskedAt),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A screen reader whose hook runs inside the program hears of each window
+// as it is made, and may ask for it at once: here the window is asked as
+// each of its buttons is made, before any of them exists.
+LRESULT CALLBACK askWhileButtonsAreMade(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && className(reinterpret_cast<HWND>(wParam)) == L"Button") {
+    const HWND parent = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->hwndParent;
+    SendMessageW(parent, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+using WindowBeingMade = WithRecordingAnnotations;
+
+// A question that comes before the buttons are all there describes
+// nothing yet; the next one, once they are, describes them all.
+TEST_F(WindowBeingMade, DescribesItsButtonsOnceTheyAreAllThere) {
+  const HHOOK hook =
+      SetWindowsHookExW(WH_CBT, askWhileButtonsAreMade, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+  UnhookWindowsHookEx(hook);
+  ASSERT_NE(frmMain.window(), nullptr);
+  EXPECT_EQ(annotations.setCalls, 0) << "nothing described while the buttons were being made";
+  SendMessageW(frmMain.window(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  for (const ex::Button& button : ex::kButtons) {
+    const HWND handle = GetDlgItem(frmMain.window(), idOf(button));
+    EXPECT_TRUE(annotations.texts.count({handle, PROPID_ACC_DESCRIPTION}))
+        << button.name << " is described once the window is made";
+  }
+  EXPECT_EQ(annotations.references, 1);
+}
+
 // Memory that runs out inside a message the window handles (here, while
 // it describes its buttons) fails that message alone: the window lives on
 // and works, and the program is not ended; the screen reader's next

@@ -303,6 +303,10 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
 // tries again.
 void FrmMain::describeButtonsOnce() {
   if (descriptions_ != Descriptions::NotAsked) return;
+  // A question while the buttons are still being made (from a screen
+  // reader's hook inside the program) waits for the next one: the buttons
+  // are made in order, so the last one there means all are.
+  if (!buttons_.back()) return;
   if (!com_) {
     com_.emplace();
     comInitialized_ = SUCCEEDED(com_->initialize(COINIT_APARTMENTTHREADED));
