@@ -10,6 +10,8 @@
 
 #include <initializer_list>
 
+#include "com.h"
+#include "dpi.h"
 #include "fonts.h"
 
 namespace {
@@ -57,40 +59,31 @@ HICON icon(HINSTANCE instance, int width, int height) {
                                        LR_DEFAULTCOLOR));
 }
 
+// With the window's own dpi functions, as Termwise.exe looks them up.
 void resizeForDpi(HWND window, HWND (&buttons)[3]) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  auto forSystem = reinterpret_cast<UINT(WINAPI*)()>(
-      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForSystem")));
-  auto adjust = reinterpret_cast<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>(
-      reinterpret_cast<void (*)()>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
-  GetProcAddress(user32, "GetDpiForWindow");
-  const UINT dpi = forSystem ? forSystem() : 96;
+  const DpiFunctions dpiFunctions = DpiFunctions::lookUp();
+  const UINT dpi = dpiFunctions.windowDpi(window);
   RECT rect{0, 0, MulDiv(312, static_cast<int>(dpi), 96), MulDiv(130, static_cast<int>(dpi), 96)};
-  if (!adjust || !adjust(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi)) {
-    AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  }
+  dpiFunctions.adjustWindowRect(rect, WS_OVERLAPPEDWINDOW, 0, dpi);
   for (HWND button : buttons) SetWindowSubclass(button, buttonProc, 0, 0);
   SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// With the window's own way to COM (ole32 loaded at run time); both are
+// kept for the process's life, as the window keeps them while it is up.
 void describeButtons(HWND (&buttons)[3]) {
-  const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
-  auto initialize = reinterpret_cast<HRESULT(WINAPI*)(LPVOID, DWORD)>(
-      reinterpret_cast<void (*)()>(GetProcAddress(ole32, "CoInitializeEx")));
-  auto create = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*)>(
-      reinterpret_cast<void (*)()>(GetProcAddress(ole32, "CoCreateInstance")));
+  static const Ole32 com;
   IAccPropServices* services = nullptr;
-  if (!initialize || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)) ||
-      FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                    IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+  if (FAILED(com.initialize(COINIT_APARTMENTTHREADED)) ||
+      FAILED(com.createInstance(CLSID_AccPropServices, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services)))) {
     return;
   }
   for (HWND button : buttons) {
     services->SetHwndPropStr(button, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                              PROPID_ACC_DESCRIPTION, L"What the button works out");
   }
-  // Kept, as the window keeps it while it is up.
 }
 
 }  // namespace
