@@ -188,5 +188,27 @@ TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
   expectLayoutAt(frmMain.window(), dpi);
 }
 
+// Made on a monitor whose dpi is not the system's (the primary
+// monitor's): the window is sized and laid out for its own monitor from
+// the start. Only the window's own dpi lookup says so here, while Wine
+// frames the window for the screen's dpi, so the outer size is checked
+// rather than the client area.
+UINT WINAPI dpiOfAnotherMonitor(HWND) { return screenDpi() * 3 / 2; }
+
+TEST(WindowOnAMonitorOfAnotherDpi, LaidOutForThatMonitor) {
+  DpiFunctions dpi = DpiFunctions::lookUp();
+  dpi.getDpiForWindow = dpiOfAnotherMonitor;
+  FrmMain frmMain(instance(), dpi, FrmMain::Closing::LeavesProgramRunning);
+  HWND main = frmMain.window();
+  ASSERT_NE(main, nullptr);
+  const UINT monitorDpi = screenDpi() * 3 / 2;
+  const SIZE size = windowSizeAt(main, monitorDpi);
+  RECT made{};
+  GetWindowRect(main, &made);
+  EXPECT_EQ(made.right - made.left, size.cx) << "width";
+  EXPECT_EQ(made.bottom - made.top, size.cy) << "height";
+  expectButtonsAt(main, monitorDpi);
+}
+
 }  // namespace
 }  // namespace termwise::inprocess

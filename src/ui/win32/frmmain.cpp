@@ -86,6 +86,19 @@ HICON loadIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
       LR_DEFAULTCOLOR));
 }
 
+struct PixelRect {
+  int left, top, width, height;
+};
+
+// Where the button of the layout's row `row` goes at `dpi`, in pixels of
+// the window's client area.
+PixelRect buttonPlace(std::size_t row, UINT dpi) {
+  const TwipRect& place = kButtons[row].place;
+  const int dots = static_cast<int>(dpi);
+  return {twipsToPixels(place.left, dots), twipsToPixels(place.top, dots),
+          twipsToPixels(place.width, dots), twipsToPixels(place.height, dots)};
+}
+
 // The user's decimal separator, read for every run so that a change of
 // the user's locale between runs is honoured.
 std::u16string decimalSeparator() {
@@ -222,26 +235,42 @@ LRESULT CALLBACK FrmMain::windowProc(HWND window, UINT message, WPARAM wParam,
 LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
                                LPARAM lParam) {
   switch (message) {
+    // The icons are the window's from the start, before anything is laid
+    // out or drawn. The small one goes first: given the large one alone,
+    // the system would make a small one from it, only to drop it for ours.
+    case WM_NCCREATE:
+      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
+      break;
     case WM_CREATE: {
-      // Creation order is tab order. A window without all of its buttons
-      // is no window: returning -1 makes its creation fail.
+      // The buttons are made where they go, in the font they show, for the
+      // dpi of the monitor the window lands on. Creation order is tab order.
+      // A window without all of its buttons is no window: returning -1
+      // makes its creation fail.
+      dpi_ = dpiFunctions_.windowDpi(window);
+      font_ = createButtonFont(buttonFace_, dpi_);
       for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         const std::u16string caption(kButtons[i].caption);
+        const PixelRect place = buttonPlace(i, dpi_);
         buttons_[i] = CreateWindowExW(
             0, L"BUTTON", wideChars(caption),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-            window,
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, place.left, place.top,
+            place.width, place.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(buttonId(i))),
             instance_, nullptr);
         if (!buttons_[i]) return -1;
         SetWindowSubclass(buttons_[i], plainButtonProc, 0, 0);
+        SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
       }
-      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
-      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-      layOut(dpiFunctions_.windowDpi(window));
+      // Made at the size for the system dpi, which is the monitor's on
+      // Windows 7 and in most other cases: then it is already right.
       const SIZE size = windowSize(dpi_);
-      SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT made{};
+      GetWindowRect(window, &made);
+      if (made.right - made.left != size.cx || made.bottom - made.top != size.cy) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       lastFocus_ = buttons_[0];
       return 0;
     }
@@ -345,12 +374,9 @@ SIZE FrmMain::windowSize(UINT dpi) const {
 void FrmMain::layOut(UINT dpi) {
   dpi_ = dpi;
   HFONT font = createButtonFont(buttonFace_, dpi);
-  const int dots = static_cast<int>(dpi);
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    const TwipRect& place = kButtons[i].place;
-    MoveWindow(buttons_[i], twipsToPixels(place.left, dots),
-               twipsToPixels(place.top, dots), twipsToPixels(place.width, dots),
-               twipsToPixels(place.height, dots), TRUE);
+    const PixelRect place = buttonPlace(i, dpi);
+    MoveWindow(buttons_[i], place.left, place.top, place.width, place.height, TRUE);
     SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   if (font_) DeleteObject(font_);
