@@ -19,13 +19,26 @@ namespace {
 enum Step {
   kCommonControls = 1,  // InitCommonControlsEx
   kButtonFont,          // the face looked up among the fonts, then made
-  kIcons,               // the window's two icons, at the system's sizes
-  kDpiAndSubclass,      // dpi functions looked up, buttons subclassed, resized
+  kIcons,               // the window's two icons, at the system's sizes, given at WM_NCCREATE
+  kDpiAndSubclass,      // dpi functions looked up, buttons subclassed, resized if need be
   kComAfterShow,        // COM and the annotation service, once shown
 };
 
+struct Icons {
+  HICON large, small;
+};
+
+// The icons, when there are any, are given as the window is made, as
+// Termwise.exe gives its own.
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
+  if (message == WM_NCCREATE) {
+    const auto* icons =
+        static_cast<const Icons*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    if (icons) {
+      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons->small));
+      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons->large));
+    }
+  } else if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
   }
@@ -66,8 +79,13 @@ void resizeForDpi(HWND window, HWND (&buttons)[3]) {
   RECT rect{0, 0, MulDiv(312, static_cast<int>(dpi), 96), MulDiv(130, static_cast<int>(dpi), 96)};
   dpiFunctions.adjustWindowRect(rect, WS_OVERLAPPEDWINDOW, 0, dpi);
   for (HWND button : buttons) SetWindowSubclass(button, buttonProc, 0, 0);
-  SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT made{};
+  GetWindowRect(window, &made);
+  if (made.right - made.left != rect.right - rect.left ||
+      made.bottom - made.top != rect.bottom - rect.top) {
+    SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 // With the window's own way to COM (ole32 loaded at run time); both are
@@ -102,21 +120,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = L"StepsWindow";
   RegisterClassW(&windowClass);
+  Icons icons{};
+  if (steps >= kIcons) {
+    icons = {icon(instance, SM_CXICON, SM_CYICON), icon(instance, SM_CXSMICON, SM_CYSMICON)};
+  }
   HWND window = CreateWindowExW(0, L"StepsWindow", L"Steps", WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 328, 169, nullptr,
-                                nullptr, instance, nullptr);
+                                CW_USEDEFAULT, CW_USEDEFAULT, 328, 169, nullptr, nullptr,
+                                instance, steps >= kIcons ? &icons : nullptr);
   HWND buttons[3];
   for (int i = 0; i < 3; ++i) {
     buttons[i] = CreateWindowExW(0, L"BUTTON", L"Button",
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 56,
                                  8 + 40 * i, 201, 33, window, nullptr, instance, nullptr);
     if (font) SendMessageW(buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
-  if (steps >= kIcons) {
-    SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(icon(instance, SM_CXICON, SM_CYICON)));
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(icon(instance, SM_CXSMICON, SM_CYSMICON)));
   }
   if (steps >= kDpiAndSubclass) resizeForDpi(window, buttons);
   ShowWindow(window, show);
