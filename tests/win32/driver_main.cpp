@@ -16,6 +16,9 @@ std::wstring& termwise::driver::termwiseExe() {
 }
 
 int wmain(int argc, wchar_t** argv) {
+  // Each result is written out as it comes, so that a run that ends
+  // abruptly still shows how far it got.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 2) {
     std::printf("usage: termwise_driver [GoogleTest flags] PATH-TO-Termwise.exe\n");
