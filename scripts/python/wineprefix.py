@@ -18,6 +18,7 @@ WINE names one loader for everything.
 """
 import contextlib
 import fcntl
+import functools
 import json
 import os
 import shutil
@@ -54,6 +55,32 @@ def _first(*candidates, elf_class=None):
 
 LOADER64 = os.environ.get("WINE") or _first("/usr/lib/wine/wine64", "wine64", elf_class=2)
 LOADER32 = os.environ.get("WINE") or _first("/usr/lib/wine/wine", "wine", elf_class=1)
+
+
+# Every Wine process starts without address randomization, and the ones
+# it starts inherit that. Debian's Wine has no preloader, the part that
+# would keep Linux from placing anything at Windows' fixed addresses before
+# Wine runs. So Linux puts a 64-bit loader's heap anywhere in the gigabyte
+# after the loader (0x7d000000), and now and then the heap covers
+# 0x7ffe0000, where Wine must map the shared user data. That process then
+# ends before running any of its code ("failed to map the shared user
+# data"; by the sizes, about one 64-bit start in five thousand): a program
+# that never starts, and with it whatever it would have started. Without
+# randomization the heap starts right after the loader, far below. Where
+# that cannot be asked for (a container whose seccomp filter refuses it),
+# processes start as before, and win32.*.address_layout says so.
+@functools.cache
+def no_address_randomization():
+    """The command that starts a program without address randomization,
+    as a prefix to its own; empty where this machine refuses that."""
+    try:
+        refused = subprocess.run(["setarch", "-R", "true"], stdin=subprocess.DEVNULL,
+                                 **_QUIET).returncode
+    except OSError:
+        refused = True
+    return [] if refused else ["setarch", "-R"]
+
+
 # The wineserver that belongs to the loaders sits beside them.
 WINESERVER = os.environ.get("WINESERVER") or _first(
     str(Path(LOADER64 or "/nonexistent").resolve().parent / "wineserver"),
@@ -283,7 +310,7 @@ class Prefix:
         user.save()
 
     def command(self, program, *args):
-        return [loader_for(program), str(program), *map(str, args)]
+        return [*no_address_randomization(), loader_for(program), str(program), *map(str, args)]
 
     def run(self, program, *args, timeout=120, **kwargs):
         """Runs a Windows program; returns its CompletedProcess.
