@@ -37,21 +37,27 @@ build: tree-default
 sanitize: tree-sanitize
 windows: tree-windows tree-windows-x86
 
-# The release artifacts, into dist/: the .deb, and for Windows an MSI and a
-# zip for x64 and for x86. Every time stamp inside them is the last
-# commit's, so the same commit gives the same bytes wherever it is built.
-# The trees are the release ones, built as a user or a distribution would:
-# a warning there is no error. Like dpkg-buildpackage, it packages under
-# umask 022, since CPack takes the modes of the folders and files it makes
-# from the umask.
+# The release artifacts, into dist/ (or DIST): the .deb, and for Windows an
+# MSI and a zip for x64 and for x86, with SHA256SUMS. Every time stamp
+# inside them is the last commit's, so the same commit gives the same bytes
+# wherever it is built. The trees are the release ones, built as a user or
+# a distribution would: a warning there is no error. Like
+# dpkg-buildpackage, it packages under umask 022, since CPack takes the
+# modes of the folders and files it makes from the umask. The signing keys
+# that the environment names are checked before anything is built, and
+# dist/ changes only once everything is made (scripts/make-dist).
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
+DIST ?= dist
+RELEASE_TREES = build-package build-windows-release build-windows-x86-release
 package: deps
+	@scripts/check-signing-keys
+	@echo "make package: building the release trees (build-logs/package.log)"
 	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
 	  cmake --workflow --preset package && cmake --workflow --preset windows-release && \
 	  cmake --workflow --preset windows-x86-release)
-	@scripts/make-checksums dist
-	@ls -l dist
+	@scripts/make-dist "$(DIST)" $(RELEASE_TREES:%=%/artifacts)
+	@ls -l "$(DIST)"
 
 # Every tree's tests, trees side by side where the machine has the cores
 # for it: one tree at a time for each four cores, up to all four trees
@@ -83,9 +89,15 @@ test-debian13:
 	@scripts/test-clean-root trixie $(wildcard dist/termwise_*.deb)
 
 # The program alone, in a tree of its own: no test is built, and no
-# package installed that only the tests need.
+# package installed that only the tests need. It says what it is doing,
+# and shows the build's own progress; the whole output is in
+# build-logs/run.log, shown when a step fails.
 run: deps-run
-	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
+	@echo "make run: configuring build-run/"
+	@scripts/logged build-logs/run-configure.log cmake --preset run
+	@echo "make run: building the program (build-logs/run.log)"
+	@scripts/logged --progress build-logs/run.log cmake --build --preset run -j $(JOBS)
+	@echo "make run: opening the window"
 	@scripts/run build-run/tests/expected.json build-run/termwise.png build-run/src/ui/qt/termwise
 
 # Termwise.exe under Wine; the run tree gives the expected texts.

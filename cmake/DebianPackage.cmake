@@ -51,9 +51,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The finished package goes to dist/; CPack's own work stays in the build.
-# CPack copies it there only when its bytes differ from the file there, so
-# a check reading dist/ while the same commit is packaged again reads on
-# undisturbed (as make-windows-release does for the zips and MSIs).
-set(CPACK_OUTPUT_FILE_PREFIX ${TERMWISE_DIST})
+# The finished package goes to the tree's artifacts folder, from where
+# make package puts it into dist/ (scripts/make-dist); CPack's own work
+# stays in the build. A package of an earlier version left there goes
+# first, so that the folder holds this one alone.
+set(CPACK_OUTPUT_FILE_PREFIX ${TERMWISE_ARTIFACTS_DIR})
+set(termwise_remove_old_packages ${CMAKE_BINARY_DIR}/remove-old-packages.cmake)
+file(WRITE ${termwise_remove_old_packages}
+     "file(GLOB old \"\${CPACK_OUTPUT_FILE_PREFIX}/*.deb\")\nif(old)\n  file(REMOVE \${old})\nendif()\n")
+set(CPACK_PRE_BUILD_SCRIPTS ${termwise_remove_old_packages})
 include(CPack)

@@ -19,24 +19,32 @@ namespace {
 enum Step {
   kCommonControls = 1,  // InitCommonControlsEx
   kButtonFont,          // the face looked up among the fonts, then made
-  kIcons,               // the window's two icons, at the system's sizes, given at WM_NCCREATE
+  kIcons,               // the window's two icons, for its monitor's dpi, given at WM_NCCREATE
   kDpiAndSubclass,      // dpi functions looked up, buttons subclassed, resized if need be
   kComAfterShow,        // COM and the annotation service, once shown
 };
 
-struct Icons {
-  HICON large, small;
-};
+HICON icon(HINSTANCE instance, const DpiFunctions& dpiFunctions, UINT dpi, int width,
+           int height) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                       dpiFunctions.systemMetric(width, dpi),
+                                       dpiFunctions.systemMetric(height, dpi), LR_DEFAULTCOLOR));
+}
 
-// The icons, when there are any, are given as the window is made, as
-// Termwise.exe gives its own.
+// The icons, when asked for, are loaded for the window's dpi and given as
+// the window is made, as Termwise.exe gives its own.
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* icons =
-        static_cast<const Icons*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    if (icons) {
-      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons->small));
-      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons->large));
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    if (create->lpCreateParams) {
+      const DpiFunctions dpiFunctions = DpiFunctions::lookUp();
+      const UINT dpi = dpiFunctions.windowDpi(window);
+      SendMessageW(window, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(icon(create->hInstance, dpiFunctions, dpi,
+                                                 SM_CXSMICON, SM_CYSMICON)));
+      SendMessageW(window, WM_SETICON, ICON_BIG,
+                   reinterpret_cast<LPARAM>(icon(create->hInstance, dpiFunctions, dpi,
+                                                 SM_CXICON, SM_CYICON)));
     }
   } else if (message == WM_DESTROY) {
     PostQuitMessage(0);
@@ -64,12 +72,6 @@ HFONT buttonFont() {
   return CreateFontW(-MulDiv(12, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                      ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(face));
-}
-
-HICON icon(HINSTANCE instance, int width, int height) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                       GetSystemMetrics(width), GetSystemMetrics(height),
-                                       LR_DEFAULTCOLOR));
 }
 
 // With the window's own dpi functions, as Termwise.exe looks them up.
@@ -120,13 +122,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = L"StepsWindow";
   RegisterClassW(&windowClass);
-  Icons icons{};
-  if (steps >= kIcons) {
-    icons = {icon(instance, SM_CXICON, SM_CYICON), icon(instance, SM_CXSMICON, SM_CYSMICON)};
-  }
+  // The creation data asks for the icons.
   HWND window = CreateWindowExW(0, L"StepsWindow", L"Steps", WS_OVERLAPPEDWINDOW,
                                 CW_USEDEFAULT, CW_USEDEFAULT, 328, 169, nullptr, nullptr,
-                                instance, steps >= kIcons ? &icons : nullptr);
+                                instance, steps >= kIcons ? instance : nullptr);
   HWND buttons[3];
   for (int i = 0; i < 3; ++i) {
     buttons[i] = CreateWindowExW(0, L"BUTTON", L"Button",

@@ -4,6 +4,8 @@
 // command asks exactly its prompts and then shows exactly the one message
 // that the reference gives for the values it read.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string_view>
 
@@ -39,6 +41,34 @@ constexpr bool inTheTablesOrder() {
 }
 static_assert(inTheTablesOrder(), "the subjects follow the window's table, row by row");
 
+// The rows that inputs reached. A run of at least as many inputs as there
+// are rows (the seeds hold one for each) that never reached one of them
+// fails as it ends: a command the first byte cannot pick is never fuzzed.
+class RowsReached {
+ public:
+  void reached(std::size_t row) {
+    reached_[row] = true;
+    ++inputs_;
+  }
+  ~RowsReached() {
+    if (inputs_ < std::size(reached_)) return;
+    bool all = true;
+    for (std::size_t row = 0; row < std::size(reached_); ++row) {
+      if (!reached_[row]) {
+        std::fprintf(stderr, "fuzz_command: no input reached row %zu (%s)\n", row,
+                     layout::kButtons[row].name);
+        all = false;
+      }
+    }
+    if (!all) std::_Exit(1);
+  }
+
+ private:
+  bool reached_[std::size(layout::kButtons)] = {};
+  std::size_t inputs_ = 0;
+};
+RowsReached rowsReached;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t row = data[0] % std::size(kSubjects);
   const Subject& subject = kSubjects[row];
+  rowsReached.reached(row);
   const auto input = termwise::fuzz::decode(data + 1, size - 1);
   const auto typed = termwise::fuzz::answers(input.text);
 

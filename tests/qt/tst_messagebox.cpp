@@ -1,14 +1,18 @@
 // The message box is laid out as Qt's own message box lays out the same
 // message: the text level with the icon's top and as far from it, wrapped
 // within the same width, and the box no larger than the screen. Run on an
-// 800x600 screen at the scales 1 and 2 (QT_SCALE_FACTOR), with every
-// message at its longest.
+// 800x600 screen and a 1920x1080 one at the scales 1 and 2
+// (QT_SCALE_FACTOR), with every message at its longest, in the desktop's
+// font and in one half as large again, as a user who reads larger text
+// sets it (which takes the longest messages past the width where Qt's box
+// starts to wrap on a large screen).
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
 
 #include <climits>
+#include <utility>
 
 #include "dialog_driver.h"
 #include "frmmain.h"
@@ -36,22 +40,39 @@ class tst_MessageBox : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { quietOffscreenWarnings(); }
+  void initTestCase() {
+    quietOffscreenWarnings();
+    desktopFont_ = QApplication::font();
+  }
   void init() { QVERIFY((window_ = showFrmMain())); }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    QApplication::setFont(desktopFont_);
+  }
 
   void laidOutAsQtsOwn_data() {
     QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("fontScale");
     const std::int64_t least = INT32_MIN;
-    QTest::newRow("sum to last item") << toQString(ex::sumToLastItemMessage(least));
-    QTest::newRow("sum of first items") << toQString(ex::sumOfFirstItemsMessage(least, least));
-    QTest::newRow("rule") << toQString(ex::ruleMessage(least, least));
-    QTest::newRow("not arithmetic") << toQString(ex::kNotArithmetic);
-    QTest::newRow("out of range") << toQString(ex::kOutOfRange);
-    QTest::newRow("equal items") << toQString(ex::kEqualItems);
+    const std::pair<const char*, QString> messages[] = {
+        {"sum to last item", toQString(ex::sumToLastItemMessage(least))},
+        {"sum of first items", toQString(ex::sumOfFirstItemsMessage(least, least))},
+        {"rule", toQString(ex::ruleMessage(least, least))},
+        {"not arithmetic", toQString(ex::kNotArithmetic)},
+        {"out of range", toQString(ex::kOutOfRange)},
+        {"equal items", toQString(ex::kEqualItems)},
+    };
+    for (const auto& [name, message] : messages) {
+      QTest::newRow(name) << message << 1.0;
+      QTest::newRow(qPrintable(QString(name) + ", larger font")) << message << 1.5;
+    }
   }
   void laidOutAsQtsOwn() {
     QFETCH(QString, message);
+    QFETCH(double, fontScale);
+    QFont font = desktopFont_;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
     InformationBox box(message, window_.get());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -80,6 +101,7 @@ class tst_MessageBox : public QObject {
 
  private:
   std::unique_ptr<FrmMain> window_;
+  QFont desktopFont_;
 };
 
 QTEST_MAIN(tst_MessageBox)

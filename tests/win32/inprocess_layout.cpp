@@ -1,6 +1,6 @@
 // The window as its own process sees it: laid out for the monitor's dpi
 // and for Windows 7's, following a change of dpi, its buttons' font and
-// its icons at the sizes the system asks.
+// its icons at the sizes the system asks for that dpi.
 #include "inprocess.h"
 #include "fonts.h"
 
@@ -149,11 +149,16 @@ TEST_F(Window, LaidOutForTheMonitorsDpi) {
   expectLayoutAt(frmMain.window(), GetDpiForWindow(frmMain.window()));
 }
 
-TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
-  expectIconSize(windowIcon(frmMain.window(), ICON_BIG), GetSystemMetrics(SM_CXICON),
+// The window's icons at the sizes the system asks for at `dpi`.
+void expectIconsAt(HWND main, UINT dpi) {
+  expectIconSize(windowIcon(main, ICON_BIG), GetSystemMetricsForDpi(SM_CXICON, dpi),
                  "large window icon");
-  expectIconSize(windowIcon(frmMain.window(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
+  expectIconSize(windowIcon(main, ICON_SMALL), GetSystemMetricsForDpi(SM_CXSMICON, dpi),
                  "small window icon");
+}
+
+TEST_F(Window, IconsAtTheSizesTheSystemAsks) {
+  expectIconsAt(frmMain.window(), GetDpiForWindow(frmMain.window()));
 }
 
 // A move to a monitor of another dpi: the buttons, their font and the
@@ -171,6 +176,7 @@ TEST_F(Window, FollowsAChangeOfDpi) {
     GetWindowRect(main, &now);
     EXPECT_TRUE(EqualRect(&now, &suggested)) << "the window takes the suggested rectangle";
     expectButtonsAt(main, dpi);
+    expectIconsAt(main, dpi);
     MINMAXINFO limits{};
     SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_EQ(limits.ptMinTrackSize.x, size.cx) << "smallest width";
@@ -186,6 +192,10 @@ TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
   const UINT dpi = screenDpi();
   std::printf("system dpi without the per-monitor functions: %u\n", dpi);
   expectLayoutAt(frmMain.window(), dpi);
+  expectIconSize(windowIcon(frmMain.window(), ICON_BIG), GetSystemMetrics(SM_CXICON),
+                 "large window icon");
+  expectIconSize(windowIcon(frmMain.window(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
+                 "small window icon");
 }
 
 // Made on a monitor whose dpi is not the system's (the primary
@@ -208,6 +218,7 @@ TEST(WindowOnAMonitorOfAnotherDpi, LaidOutForThatMonitor) {
   EXPECT_EQ(made.right - made.left, size.cx) << "width";
   EXPECT_EQ(made.bottom - made.top, size.cy) << "height";
   expectButtonsAt(main, monitorDpi);
+  expectIconsAt(main, monitorDpi);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ DpiFunctions DpiFunctions::lookUp() {
   found.adjustWindowRectExForDpi =
       lookUpIn<decltype(found.adjustWindowRectExForDpi)>(
           user32, "AdjustWindowRectExForDpi");
+  found.getSystemMetricsForDpi =
+      lookUpIn<decltype(found.getSystemMetricsForDpi)>(user32, "GetSystemMetricsForDpi");
   return found;
 }
 
@@ -41,4 +43,12 @@ void DpiFunctions::adjustWindowRect(RECT& rect, DWORD style, DWORD exStyle,
   // Without per-monitor dpi every window is at the system dpi, which is
   // what AdjustWindowRectEx measures the frame at.
   AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+}
+
+int DpiFunctions::systemMetric(int index, UINT dpi) const {
+  if (getSystemMetricsForDpi) {
+    const int metric = getSystemMetricsForDpi(index, dpi);
+    if (metric != 0) return metric;
+  }
+  return GetSystemMetrics(index);
 }

@@ -77,12 +77,14 @@ IAccPropServices* describeButtons(const Ole32& com, const std::array<HWND, N>& b
   return services;
 }
 
-// The icon at the size the system asks for. Not shared: a shared icon may
-// come back at the size it was first loaded at, whatever size is asked.
-HICON loadIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+// The icon at the size the system asks for at `dpi`. Not shared: a shared
+// icon may come back at the size it was first loaded at, whatever size is
+// asked.
+HICON loadIcon(HINSTANCE instance, const DpiFunctions& dpiFunctions, UINT dpi, int widthMetric,
+               int heightMetric) {
   return static_cast<HICON>(LoadImageW(
       instance, MAKEINTRESOURCEW(IDI_TERMWISE), IMAGE_ICON,
-      GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+      dpiFunctions.systemMetric(widthMetric, dpi), dpiFunctions.systemMetric(heightMetric, dpi),
       LR_DEFAULTCOLOR));
 }
 
@@ -164,8 +166,6 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
   const ClassRegistration registration = registerWindowClass(windowClass);
   if (registration == ClassRegistration::Failed) return;
   registeredClass_ = registration == ClassRegistration::Registered;
-  largeIcon_ = loadIcon(instance, SM_CXICON, SM_CYICON);
-  smallIcon_ = loadIcon(instance, SM_CXSMICON, SM_CYSMICON);
 
   // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
   // the monitor the window lands on.
@@ -236,11 +236,9 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
                                LPARAM lParam) {
   switch (message) {
     // The icons are the window's from the start, before anything is laid
-    // out or drawn. The small one goes first: given the large one alone,
-    // the system would make a small one from it, only to drop it for ours.
+    // out or drawn, at the sizes for the dpi of its monitor.
     case WM_NCCREATE:
-      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
+      setIcons(dpiFunctions_.windowDpi(window));
       break;
     case WM_CREATE: {
       // The buttons are made where they go, in the font they show, for the
@@ -276,6 +274,7 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
     }
     case WM_DPICHANGED: {
       layOut(HIWORD(wParam));
+      setIcons(HIWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left,
@@ -381,6 +380,20 @@ void FrmMain::layOut(UINT dpi) {
   }
   if (font_) DeleteObject(font_);
   font_ = font;
+}
+
+// The window's icons at the sizes the system asks for at `dpi`, in place
+// of the ones it had. The small one goes first: given the large one alone,
+// the system would make a small one from it, only to drop it for ours.
+void FrmMain::setIcons(UINT dpi) {
+  HICON smallIcon = loadIcon(instance_, dpiFunctions_, dpi, SM_CXSMICON, SM_CYSMICON);
+  HICON largeIcon = loadIcon(instance_, dpiFunctions_, dpi, SM_CXICON, SM_CYICON);
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  if (largeIcon_) DestroyIcon(largeIcon_);
+  smallIcon_ = smallIcon;
+  largeIcon_ = largeIcon;
 }
 
 void FrmMain::run(int buttonIndex) {

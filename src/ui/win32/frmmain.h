@@ -53,6 +53,7 @@ class FrmMain {
                                      LPARAM lParam);
   LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void layOut(UINT dpi);
+  void setIcons(UINT dpi);
   SIZE windowSize(UINT dpi) const;
   void run(int buttonIndex);
   void describeButtonsOnce();
