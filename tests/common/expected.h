@@ -148,4 +148,21 @@ inline std::vector<Conversation> conversations() {
   };
 }
 
+// The conversations under a locale whose decimal separator is a comma
+// (de_DE): "2,5" is a number and "2.5" is not.
+inline std::vector<Conversation> commaConversations() {
+  return {
+      {"comma fractions are rounded", &kType2, {typed(u"2,5"), typed(u"3,5"), typed(u"4")},
+       sumOfFirstItemsMessage(4, 20)},
+      {"a point is not a number", &kType2, {typed(u"2.5"), typed(u"4"), typed(u"3")},
+       sumOfFirstItemsMessage(3, 12)},
+      {"comma count rounds to even", &kType2, {typed(u"1"), typed(u"2"), typed(u"2,5")},
+       sumOfFirstItemsMessage(2, 3)},
+      {"rule with a comma", &kRuleMaker, {typed(u"2,5"), typed(u"3,5"), typed(u"5")},
+       std::u16string(kNotArithmetic)},
+      {"grouping is not a number", &kType1, {typed(u"1.000"), typed(u"2"), typed(u"4")},
+       sumToLastItemMessage(6)},
+  };
+}
+
 }  // namespace termwise::expected

@@ -1,0 +1,234 @@
+// Writes the files of the page that follow from the window's table, at
+// build time, so that no caption, description, place or prompt is typed a
+// second time:
+//   page_maker index.html            the page: the window's buttons and the two dialogs
+//   page_maker layout.css            each button's place, from its twips
+//   page_maker manifest.webmanifest  the web app's name, start and icons
+// Each goes to the standard output. Run under node by the build.
+#include <cstdio>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout.h"
+#include "runtime/dialogs.h"
+
+namespace {
+
+namespace layout = termwise::layout;
+
+// UTF-8 of UTF-16 text; a lone surrogate becomes U+FFFD.
+std::string utf8(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Text for HTML's content and attributes alike.
+std::string html(std::u16string_view text) {
+  std::string out;
+  for (const char c : utf8(text)) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A JSON string.
+std::string json(std::u16string_view text) {
+  std::string out = "\"";
+  for (const char c : utf8(text)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Twips as CSS points, exactly: a point is 20 twips, and CSS's points are
+// 96 to the inch in pixels, so they follow the browser's zoom.
+std::string points(int twips) {
+  std::string out = std::to_string(twips / 20);
+  const int rest = twips % 20;  // in twentieths of a point: .05 each
+  if (rest != 0) {
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%02d", rest * 5);
+    std::string digits(fraction);
+    while (digits.back() == '0') digits.pop_back();
+    out += "." + digits;
+  }
+  return out + "pt";
+}
+
+// Each prompt of the table once, in the order first asked.
+std::vector<std::u16string_view> everyPrompt() {
+  std::vector<std::u16string_view> prompts;
+  std::set<std::u16string_view> seen;
+  for (const layout::Button& button : layout::kButtons) {
+    for (const std::u16string_view prompt : button.prompts) {
+      if (seen.insert(prompt).second) prompts.push_back(prompt);
+    }
+  }
+  return prompts;
+}
+
+// The page. The window is its main element, its buttons in the table's
+// order, which is tab order; the first has the focus at start, as the
+// window's does, and none is a default button (no form holds them). Each
+// button's description is a hidden element of its own that it names with
+// aria-describedby. The prompt's label shares its place with every prompt
+// of the table, unseen, so that the dialog keeps the width of the widest
+// from one prompt to the next.
+void page() {
+  const std::string title = html(termwise::applicationTitle);
+  std::string out =
+      "<!DOCTYPE html>\n"
+      "<html lang=\"en\">\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+      "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+      "font-src 'self'; connect-src 'self' data:; manifest-src 'self'; worker-src 'self'; "
+      "base-uri 'none'; form-action 'none'\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>" + html(layout::kCaption) + "</title>\n"
+      "<link rel=\"icon\" href=\"icons/termwise-32.png\">\n"
+      "<link rel=\"stylesheet\" href=\"style.css\">\n"
+      "<link rel=\"stylesheet\" href=\"layout.css\">\n"
+      "<script src=\"termwise.js\" defer></script>\n"
+      "<script src=\"page.js\" defer></script>\n"
+      "</head>\n"
+      "<body>\n"
+      "<main id=\"frmMain\">\n";
+  for (std::size_t row = 0; row < std::size(layout::kButtons); ++row) {
+    const layout::Button& button = layout::kButtons[row];
+    const std::string name = button.name;
+    out += "<button type=\"button\" id=\"" + name + "\" data-row=\"" + std::to_string(row) +
+           "\" aria-describedby=\"" + name + "-description\"" + (row == 0 ? " autofocus" : "") +
+           ">" + html(button.caption) + "</button>\n";
+    out += "<span id=\"" + name + "-description\" hidden>" + html(button.description) +
+           "</span>\n";
+  }
+  out +=
+      "</main>\n"
+      "<dialog id=\"prompt\" aria-labelledby=\"prompt-title\">\n"
+      "<form method=\"dialog\">\n"
+      "<h1 id=\"prompt-title\" class=\"title\">" + title + "</h1>\n"
+      "<div class=\"prompt-text\">\n"
+      "<label id=\"prompt-label\" for=\"prompt-answer\"></label>\n";
+  for (const std::u16string_view prompt : everyPrompt()) {
+    out += "<span class=\"sizer\" aria-hidden=\"true\">" + html(prompt) + "</span>\n";
+  }
+  out +=
+      "</div>\n"
+      "<input id=\"prompt-answer\" type=\"text\" maxlength=\"32767\" autocomplete=\"off\" "
+      "spellcheck=\"false\">\n"
+      "<div class=\"buttons\">\n"
+      "<button id=\"prompt-ok\" value=\"ok\">OK</button>\n"
+      "<button id=\"prompt-cancel\" value=\"cancel\">Cancel</button>\n"
+      "</div>\n"
+      "</form>\n"
+      "</dialog>\n"
+      "<dialog id=\"message\" role=\"alertdialog\" aria-labelledby=\"message-title\" "
+      "aria-describedby=\"message-text\">\n"
+      "<form method=\"dialog\">\n"
+      "<h1 id=\"message-title\" class=\"title\">" + title + "</h1>\n"
+      "<img id=\"message-icon\" src=\"information.svg\" alt=\"Information\" width=\"32\" "
+      "height=\"32\">\n"
+      "<p id=\"message-text\"></p>\n"
+      "<div class=\"buttons\">\n"
+      "<button id=\"message-ok\" value=\"ok\">OK</button>\n"
+      "</div>\n"
+      "</form>\n"
+      "</dialog>\n"
+      "</body>\n"
+      "</html>\n";
+  std::fputs(out.c_str(), stdout);
+}
+
+void places() {
+  std::string out =
+      "/* Made from the window's table: the client area and each button's place. */\n"
+      "#frmMain { width: " + points(layout::kClientWidth) + "; height: " +
+      points(layout::kClientHeight) + "; }\n";
+  for (const layout::Button& button : layout::kButtons) {
+    const layout::TwipRect& r = button.place;
+    out += "#" + std::string(button.name) + " { left: " + points(r.left) + "; top: " +
+           points(r.top) + "; width: " + points(r.width) + "; height: " + points(r.height) +
+           "; }\n";
+  }
+  std::fputs(out.c_str(), stdout);
+}
+
+void manifest() {
+  std::string out =
+      "{\n"
+      "  \"name\": " + json(layout::kCaption) + ",\n"
+      "  \"short_name\": " + json(termwise::applicationTitle) + ",\n"
+      "  \"start_url\": \".\",\n"
+      "  \"scope\": \".\",\n"
+      "  \"display\": \"standalone\",\n"
+      "  \"background_color\": \"#f0f0f0\",\n"
+      "  \"theme_color\": \"#f0f0f0\",\n"
+      "  \"icons\": [\n"
+      "    {\"src\": \"icons/termwise-256.png\", \"sizes\": \"256x256\", \"type\": \"image/png\"},\n"
+      "    {\"src\": \"icons/termwise-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+      "  ]\n"
+      "}\n";
+  std::fputs(out.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string_view file = argc == 2 ? argv[1] : "";
+  if (file == "index.html") {
+    page();
+  } else if (file == "layout.css") {
+    places();
+  } else if (file == "manifest.webmanifest") {
+    manifest();
+  } else {
+    std::fputs("usage: page_maker index.html|layout.css|manifest.webmanifest\n", stderr);
+    return 2;
+  }
+  return 0;
+}
