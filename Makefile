@@ -12,9 +12,10 @@ FUZZ_SECONDS ?= 60
 export PYTHONPATH := $(CURDIR)/scripts/python$(if $(PYTHONPATH),:$(PYTHONPATH))
 export PYTHONDONTWRITEBYTECODE := 1
 # The developers' build trees, each with its tests (a preset each).
-TREES = default sanitize windows windows-x86
+TREES = default sanitize windows windows-x86 web
 
-.PHONY: all deps deps-run build sanitize windows package test run run-windows fuzz bench clean \
+.PHONY: all deps deps-run build sanitize windows web package test run run-windows run-web fuzz \
+        bench clean \
         $(TREES:%=tree-%) $(TREES:%=test-%) test-debian12 test-debian13
 
 all: build
@@ -36,9 +37,10 @@ $(TREES:%=tree-%): tree-%: deps
 build: tree-default
 sanitize: tree-sanitize
 windows: tree-windows tree-windows-x86
+web: tree-web
 
-# The release artifacts, into dist/ (or DIST): the .deb, and for Windows an
-# MSI and a zip for x64 and for x86, with SHA256SUMS. Every time stamp
+# The release artifacts, into dist/ (or DIST): the .deb, for Windows an MSI
+# and a zip for x64 and for x86, and the web site's zip, with SHA256SUMS. Every time stamp
 # inside them is the last commit's, so the same commit gives the same bytes
 # wherever it is built. The trees are the release ones, built as a user or
 # a distribution would: a warning there is no error. Like
@@ -49,13 +51,13 @@ windows: tree-windows tree-windows-x86
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
 DIST ?= dist
-RELEASE_TREES = build-package build-windows-release build-windows-x86-release
+RELEASE_TREES = build-package build-windows-release build-windows-x86-release build-web-release
 package: deps
 	@scripts/check-signing-keys
 	@echo "make package: building the release trees (build-logs/package.log)"
 	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
 	  cmake --workflow --preset package && cmake --workflow --preset windows-release && \
-	  cmake --workflow --preset windows-x86-release)
+	  cmake --workflow --preset windows-x86-release && cmake --workflow --preset web-release)
 	@scripts/make-dist "$(DIST)" $(RELEASE_TREES:%=%/artifacts)
 	@ls -l "$(DIST)"
 
@@ -105,6 +107,11 @@ run-windows: windows
 	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
 	@scripts/run build-run/tests/expected.json build-windows/termwise.png 	  --wine build-windows/wine-template build-windows/src/ui/win32/Termwise.exe
 
+# The web page: the site served on 127.0.0.1 and opened in the browser;
+# with no display, a screenshot of it instead.
+run-web: web
+	@scripts/run-web build-web/src/ui/web/site build-web/termwise-web.png
+
 # Each fuzzer in turn for FUZZ_SECONDS (the sanitize tree lists them); what
 # they find is kept under build-sanitize/fuzz/NAME/artifacts.
 fuzz: sanitize
@@ -116,9 +123,11 @@ fuzz: sanitize
 	  grep -E '^Done' build-sanitize/$$name.log; \
 	done <build-sanitize/tests/fuzz/fuzzers.txt
 
-# Startup time and memory beside bare windows; prints figures, checks none.
-bench: build windows
+# Startup time and memory beside bare windows, and the web page beside a
+# bare page; prints figures, checks none.
+bench: build windows web
 	@scripts/with-xvfb bench/startup
+	@bench/web
 
 clean:
 	rm -rf build build-* dist

@@ -24,16 +24,16 @@ endif()
 file(READ "${SOURCE_DIR}/README.md" readme)
 foreach(name IN ITEMS termwise_${VERSION}-1_amd64.deb Termwise-${VERSION}-x64.msi
                       Termwise-${VERSION}-x64.zip Termwise-${VERSION}-x86.msi
-                      Termwise-${VERSION}-x86.zip)
+                      Termwise-${VERSION}-x86.zip termwise-web-${VERSION}.zip)
   string(FIND "${readme}" "${name}" at)
   if(at EQUAL -1)
     list(APPEND problems "README.md does not name ${name}")
   endif()
 endforeach()
-string(REGEX MATCHALL "termwise_[0-9][0-9.]*-[0-9]+_[a-z0-9]+\\.deb|Termwise-[0-9][0-9.]*-x(64|86)\\.(msi|zip)"
+string(REGEX MATCHALL "termwise_[0-9][0-9.]*-[0-9]+_[a-z0-9]+\\.deb|Termwise-[0-9][0-9.]*-x(64|86)\\.(msi|zip)|termwise-web-[0-9][0-9.]*[0-9]\\.zip"
        named "${readme}")
 foreach(name IN LISTS named)
-  if(NOT name MATCHES "[-_]${version_pattern}-")
+  if(NOT name MATCHES "[-_]${version_pattern}-" AND NOT name MATCHES "-${version_pattern}\\.zip$")
     list(APPEND problems "README.md names ${name}, of another version")
   endif()
 endforeach()

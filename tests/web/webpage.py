@@ -48,6 +48,12 @@ class Site:
     def __init__(self, folder):
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+            # Connections kept open between requests, and each answer sent
+            # at once, as any web server does (without TCP_NODELAY, a kept
+            # connection waits for the delayed acknowledgement of the
+            # answer's headers before its body goes).
+            protocol_version = "HTTP/1.1"
+            disable_nagle_algorithm = True
             requests = []
 
             def log_message(self, *args):

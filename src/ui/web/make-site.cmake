@@ -1,15 +1,27 @@
-# Puts the site together in SITE, at build time: the page's own files, the
-# ones made from the window's table (GENERATED), the program (PROGRAM),
-# the icons, the buttons' font with its licence and Termwise's licence,
-# and the service worker with the list of them all and a version that
-# follows their contents, so that a changed site replaces the cached one.
+# Puts the site together in SITE, at build time: the page made from the
+# window's table (GENERATED), with the information icon in it; one style
+# sheet, the page's own and the buttons' places; one script, the program
+# (PROGRAM) and then the page's behaviour; the icons, the buttons' font
+# with its licence and Termwise's licence; and the service worker with the
+# list of them all and a version that follows their contents, so that a
+# changed site replaces the cached one. Each file fewer is a request
+# fewer before the buttons work.
 #   cmake -DSOURCE=... -DGENERATED=... -DPROGRAM=... -DICONS=... -DFONT=...
 #         -DFONT_LICENSE=... -DLICENSE=... -DSITE=... -P make-site.cmake
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/icons" "${SITE}/fonts")
-file(COPY "${SOURCE}/page.js" "${SOURCE}/style.css" "${SOURCE}/information.svg"
-          "${GENERATED}/index.html" "${GENERATED}/layout.css" "${GENERATED}/manifest.webmanifest"
-          "${PROGRAM}" DESTINATION "${SITE}")
+file(READ "${GENERATED}/index.html" page)
+file(READ "${SOURCE}/information.svg" icon)
+string(STRIP "${icon}" icon)
+string(REPLACE "@INFORMATION_ICON@" "${icon}" page "${page}")
+file(WRITE "${SITE}/index.html" "${page}")
+file(READ "${SOURCE}/style.css" style)
+file(READ "${GENERATED}/layout.css" places)
+file(WRITE "${SITE}/termwise.css" "${style}\n${places}")
+file(READ "${PROGRAM}" program)
+file(READ "${SOURCE}/page.js" behaviour)
+file(WRITE "${SITE}/termwise.js" "${program}\n${behaviour}")
+file(COPY "${GENERATED}/manifest.webmanifest" DESTINATION "${SITE}")
 foreach(side IN ITEMS 32 256 512)
   file(COPY "${ICONS}/termwise-${side}.png" DESTINATION "${SITE}/icons")
 endforeach()

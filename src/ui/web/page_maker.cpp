@@ -110,8 +110,10 @@ std::vector<std::u16string_view> everyPrompt() {
   return prompts;
 }
 
-// The page. The window is its main element, its buttons in the table's
-// order, which is tab order; the first has the focus at start, as the
+// The page, with the information icon's place held by @INFORMATION_ICON@
+// for the site's assembly to fill. Its script comes first, so that it is
+// asked for first: it is what the buttons wait for. The window is its main element, its
+// buttons in the table's order, which is tab order; the first has the focus at start, as the
 // window's does, and none is a default button (no form holds them). Each
 // button's description is a hidden element of its own that it names with
 // aria-describedby. The prompt's label shares its place with every prompt
@@ -131,10 +133,8 @@ void page() {
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>" + html(layout::kCaption) + "</title>\n"
       "<link rel=\"icon\" href=\"icons/termwise-32.png\">\n"
-      "<link rel=\"stylesheet\" href=\"style.css\">\n"
-      "<link rel=\"stylesheet\" href=\"layout.css\">\n"
-      "<script src=\"termwise.js\" defer></script>\n"
-      "<script src=\"page.js\" defer></script>\n"
+      "<script src=\"termwise.js\" async></script>\n"
+      "<link rel=\"stylesheet\" href=\"termwise.css\">\n"
       "</head>\n"
       "<body>\n"
       "<main id=\"frmMain\">\n";
@@ -171,8 +171,7 @@ void page() {
       "aria-describedby=\"message-text\">\n"
       "<form method=\"dialog\">\n"
       "<h1 id=\"message-title\" class=\"title\">" + title + "</h1>\n"
-      "<img id=\"message-icon\" src=\"information.svg\" alt=\"Information\" width=\"32\" "
-      "height=\"32\">\n"
+      "@INFORMATION_ICON@\n"
       "<p id=\"message-text\"></p>\n"
       "<div class=\"buttons\">\n"
       "<button id=\"message-ok\" value=\"ok\">OK</button>\n"
