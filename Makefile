@@ -40,10 +40,11 @@ windows: tree-windows tree-windows-x86
 web: tree-web
 
 # The release artifacts, into dist/ (or DIST): the .deb, for Windows an MSI
-# and a zip for x64 and for x86, and the web site's zip, with SHA256SUMS. Every time stamp
-# inside them is the last commit's, so the same commit gives the same bytes
-# wherever it is built. The trees are the release ones, built as a user or
-# a distribution would: a warning there is no error. Like
+# and a zip for x64 and for x86, and the web site's zip, with SHA256SUMS.
+# Every time stamp inside them is the last commit's, so the same commit
+# gives the same bytes wherever it is built. The trees are the release
+# ones, built as a user or a distribution would (a warning there is no
+# error), side by side, each with its output in build-logs/NAME.log. Like
 # dpkg-buildpackage, it packages under umask 022, since CPack takes the
 # modes of the folders and files it makes from the umask. The signing keys
 # that the environment names are checked before anything is built, and
@@ -51,22 +52,25 @@ web: tree-web
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH
 DIST ?= dist
-RELEASE_TREES = build-package build-windows-release build-windows-x86-release build-web-release
+# Each release tree's workflow preset; the tree is build-NAME.
+RELEASES = package windows-release windows-x86-release web-release
 package: deps
 	@scripts/check-signing-keys
-	@echo "make package: building the release trees (build-logs/package.log)"
-	@$(call QUIET,package,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
-	  cmake --workflow --preset package && cmake --workflow --preset windows-release && \
-	  cmake --workflow --preset windows-x86-release && cmake --workflow --preset web-release)
-	@scripts/make-dist "$(DIST)" $(RELEASE_TREES:%=%/artifacts)
+	@echo "make package: building the release trees (build-logs/release-*.log)"
+	@$(MAKE) -j $(words $(RELEASES)) $(RELEASES:%=release-%)
+	@scripts/make-dist "$(DIST)" $(RELEASES:%=build-%/artifacts)
 	@ls -l "$(DIST)"
+.PHONY: $(RELEASES:%=release-%)
+$(RELEASES:%=release-%): release-%:
+	@$(call QUIET,release-$*,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
+	  cmake --workflow --preset $*)
 
 # Every tree's tests, trees side by side where the machine has the cores
-# for it: one tree at a time for each four cores, up to all four trees
+# for it: one tree at a time for each three cores, up to all the trees
 # (each tree's output comes out whole once it is done). On two cores the
-# trees take turns, so that the Wine tests' timing is not starved by three
+# trees take turns, so that the Wine tests' timing is not starved by the
 # other trees. Under `make -jN test`, within those N jobs.
-TREE_JOBS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 1 ] && n=1; [ $$n -gt $(words $(TREES)) ] && n=$(words $(TREES)); echo $$n)
+TREE_JOBS ?= $(shell n=$$(( $(JOBS) / 3 )); [ $$n -lt 1 ] && n=1; [ $$n -gt $(words $(TREES)) ] && n=$(words $(TREES)); echo $$n)
 test:
 	@case " $(MAKEFLAGS) " in \
 	  *" -j"*) $(MAKE) $(TREES:%=test-%) ;; \
