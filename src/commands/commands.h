@@ -1,38 +1,26 @@
-// The commands of the main window. Each runs to its end inside one call:
-// its prompts, then exactly one message. `decimalSeparator` is the user's,
-// for reading typed numbers.
+// The commands of the main window. Each takes the numbers that its prompts
+// read, one for each prompt and in their order (a prompt whose answer was
+// no number gave 0), works out its result and shows exactly one message.
+// Which prompts a command asks is its row's business (the window's table,
+// ui/layout.h): command.h asks them and then runs the command.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "runtime/dialogs.h"
 
 namespace termwise::commands {
 
-// The prompts, as the commands show them.
-inline constexpr std::u16string_view kFirstItemPrompt = u"Type first item in the sequence";
-inline constexpr std::u16string_view kSecondItemPrompt = u"Type second item in the sequence";
-inline constexpr std::u16string_view kThirdItemPrompt = u"Type third item in the sequence";
-inline constexpr std::u16string_view kLastItemPrompt = u"Type last item in the sequence";
-inline constexpr std::u16string_view kLastIndexPrompt = u"Type last item index in the sequence";
-// Each command, with the prompts it shows, in their order.
-
-// The general term a+(n-1)d from the first three items, or
+// The general term a+(n-1)d from the first three items a, b and c, or
 // "Sequence is not A.S." when their steps differ.
-void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator);
-inline constexpr std::u16string_view kRuleMakerPrompts[] = {
-    kFirstItemPrompt, kSecondItemPrompt, kThirdItemPrompt};
+void cmdRuleMaker(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t c);
 
-// The sum of the sequence from its first item, second item and last item.
-void cmdType1(Dialogs& dialogs, std::u16string_view decimalSeparator);
-inline constexpr std::u16string_view kType1Prompts[] = {
-    kFirstItemPrompt, kSecondItemPrompt, kLastItemPrompt};
+// The sum of the sequence from its first item a, second item b and last
+// item l.
+void cmdType1(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t l);
 
-// The sum of the first n items from the first item, second item and n.
-void cmdType2(Dialogs& dialogs, std::u16string_view decimalSeparator);
-inline constexpr std::u16string_view kType2Prompts[] = {
-    kFirstItemPrompt, kSecondItemPrompt, kLastIndexPrompt};
+// The sum of the first n items from the first item a and the second item b.
+void cmdType2(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t n);
 
 // S = n/2 x (2a + (n-1)d): the bracket in checked 32-bit arithmetic, the
 // product as a real rounded back. Throws StepFailure when the bracket or

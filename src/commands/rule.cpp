@@ -1,22 +1,14 @@
 #include <string>
 
-#include "commands/ask.h"
 #include "commands/commands.h"
 #include "runtime/numeric.h"
 #include "runtime/step.h"
 
 namespace termwise::commands {
 
-void cmdRuleMaker(Dialogs& dialogs, std::u16string_view decimalSeparator) {
-  std::int32_t a = 0;
-  std::int32_t b = 0;
-  std::int32_t c = 0;
+void cmdRuleMaker(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t c) {
   std::int32_t d = 0;
   std::u16string rule;
-
-  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
-  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
-  askInto(c, dialogs, kThirdItemPrompt, decimalSeparator);
 
   // Three 32-bit items whose difference overflows cannot be arithmetic (the
   // common difference of an arithmetic triple always fits), so a failed

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "commands/ask.h"
 #include "commands/commands.h"
 #include "runtime/numeric.h"
 #include "runtime/step.h"
@@ -31,17 +30,10 @@ std::int32_t seriesSum(std::int32_t a, std::int32_t d, std::int32_t n) {
 // failed step can only mean a 32-bit overflow, except the count's division
 // when the first two items are equal, which has a message of its own. A sum
 // is thus shown only when it is the true value for the typed items.
-void cmdType1(Dialogs& dialogs, std::u16string_view decimalSeparator) {
-  std::int32_t a = 0;
-  std::int32_t b = 0;
-  std::int32_t l = 0;
+void cmdType1(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t l) {
   std::int32_t d = 0;
   std::int32_t n = 0;
   std::int32_t S = 0;
-
-  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
-  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
-  askInto(l, dialogs, kLastItemPrompt, decimalSeparator);
 
   bool inRange = runStep([&] { d = subInt32(b, a); });
   // n = (l - a + d) / d, the real quotient rounded halves to even, so a last
@@ -63,16 +55,9 @@ void cmdType1(Dialogs& dialogs, std::u16string_view decimalSeparator) {
   });
 }
 
-void cmdType2(Dialogs& dialogs, std::u16string_view decimalSeparator) {
-  std::int32_t a = 0;
-  std::int32_t b = 0;
+void cmdType2(Dialogs& dialogs, std::int32_t a, std::int32_t b, std::int32_t n) {
   std::int32_t d = 0;
-  std::int32_t n = 0;
   std::int32_t S = 0;
-
-  askInto(a, dialogs, kFirstItemPrompt, decimalSeparator);
-  askInto(b, dialogs, kSecondItemPrompt, decimalSeparator);
-  askInto(n, dialogs, kLastIndexPrompt, decimalSeparator);
 
   bool inRange = runStep([&] { d = subInt32(b, a); });
   inRange &= runStep([&] { S = seriesSum(a, d, n); });

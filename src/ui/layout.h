@@ -1,11 +1,14 @@
-// The main window's fixed layout, shared by both front ends. Positions and
-// sizes are in twips (1/1440 inch), measured in the window's client area.
+// The main window's table, shared by every front end: a row for each
+// button, with everything about its command that a front end, a test or a
+// document needs. Positions and sizes are in twips (1/1440 inch), measured
+// in the window's client area.
 #pragma once
 
 #include <iterator>
 #include <span>
 #include <string_view>
 
+#include "commands/command.h"
 #include "commands/commands.h"
 
 namespace termwise::layout {
@@ -20,32 +23,50 @@ struct TwipRect {
   constexpr int bottom() const { return top + height; }
 };
 
-using Command = void (*)(Dialogs&, std::u16string_view decimalSeparator);
+// The prompts, each text once.
+inline constexpr std::u16string_view kFirstItem = u"Type first item in the sequence";
+inline constexpr std::u16string_view kSecondItem = u"Type second item in the sequence";
+inline constexpr std::u16string_view kThirdItem = u"Type third item in the sequence";
+inline constexpr std::u16string_view kLastItem = u"Type last item in the sequence";
+inline constexpr std::u16string_view kLastItemIndex = u"Type last item index in the sequence";
 
-// One button of the window: everything the front ends and the tests need
-// of it. A new command is a new row here (and its command in commands/).
+// What each command asks, in order.
+inline constexpr std::u16string_view kType1Prompts[] = {kFirstItem, kSecondItem, kLastItem};
+inline constexpr std::u16string_view kType2Prompts[] = {kFirstItem, kSecondItem, kLastItemIndex};
+inline constexpr std::u16string_view kRuleMakerPrompts[] = {kFirstItem, kSecondItem, kThirdItem};
+
+// One button of the window: everything the front ends, the tests and the
+// documents need of it. A new command is a new row here (and its command
+// in commands/).
 struct Button {
   const char* name;             // the object name, as cmdType1
   std::u16string_view caption;  // no '&': the captions have no access key
-  // What a screen reader says the button does, after its caption.
+  // What a screen reader says the button does, after its caption; the
+  // documents say it too.
   std::u16string_view description;
-  // What its command asks, in order; its prompt dialog fits each of them.
+  // What its command asks, in order: the prompts that are asked are these,
+  // and its prompt dialog is sized for them.
   std::span<const std::u16string_view> prompts;
   TwipRect place;
-  Command run;
+  commands::Command command;
+
+  // Runs the command to its end: its prompts, then its one message.
+  void run(Dialogs& dialogs, std::u16string_view decimalSeparator) const {
+    command.run(dialogs, prompts, decimalSeparator);
+  }
 };
 
 // In tab order, which is also top to bottom.
 inline constexpr Button kButtons[] = {
     {"cmdType1", u"{4,6,...,14}",
      u"Sum of an arithmetic sequence from its first, second and last items",
-     commands::kType1Prompts, {840, 120, 3015, 495}, commands::cmdType1},
+     kType1Prompts, {840, 120, 3015, 495}, commands::commandOf<commands::cmdType1>()},
     {"cmdType2", u"{4,6,...,n}",
      u"Sum of the first n items of an arithmetic sequence",
-     commands::kType2Prompts, {840, 720, 3015, 495}, commands::cmdType2},
+     kType2Prompts, {840, 720, 3015, 495}, commands::commandOf<commands::cmdType2>()},
     {"cmdRuleMaker", u"Tn=a+(n-1)d",
      u"General term a+(n-1)d of an arithmetic sequence from its first three items",
-     commands::kRuleMakerPrompts, {840, 1320, 3015, 495}, commands::cmdRuleMaker},
+     kRuleMakerPrompts, {840, 1320, 3015, 495}, commands::commandOf<commands::cmdRuleMaker>()},
 };
 
 // The table checks itself: a row that breaks one of these stops the build.
@@ -78,16 +99,21 @@ constexpr bool tabOrderTopToBottom() {
   }
   return true;
 }
-constexpr bool everyButtonAsks() {
+// A command asks as many prompts as it takes numbers.
+constexpr bool everyCommandTakesItsPrompts() {
   for (const Button& button : kButtons) {
-    if (button.prompts.empty() || button.run == nullptr) return false;
+    if (button.prompts.empty() || button.command.run == nullptr ||
+        button.command.arity != button.prompts.size()) {
+      return false;
+    }
   }
   return true;
 }
 static_assert(everyButtonInsideTheWindow(), "a button lies outside the client area");
 static_assert(noButtonsOverlap(), "two buttons overlap");
 static_assert(tabOrderTopToBottom(), "the buttons are not listed from top to bottom");
-static_assert(everyButtonAsks(), "a button has no prompts or no command");
+static_assert(everyCommandTakesItsPrompts(),
+              "a button's prompts are not as many as its command takes numbers");
 
 // The buttons' font. Debian has no Comic Sans MS; its closest free
 // relative there, Comic Neue, comes before the toolkit's default.

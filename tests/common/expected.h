@@ -5,12 +5,13 @@
 // the program's description, not from its code, so that a test comparing
 // the program with these catches a text that changed by mistake.
 //
-// A message change touches the command and this file; a fourth command
-// starts with a row in kButtons here.
+// A message change touches the command and this file; a new command has a
+// row in kButtons here, and its conversations below.
 #pragma once
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,21 +34,38 @@ struct Button {
   const char* name;  // the button's object name
   std::u16string_view caption;
   std::u16string_view description;  // what a screen reader says it does
-  std::u16string_view prompts[3];   // in the order they are asked
+  std::span<const std::u16string_view> prompts;  // in the order they are asked
 };
+
+inline constexpr std::u16string_view kType1Prompts[] = {kFirstItem, kSecondItem, kLastItem};
+inline constexpr std::u16string_view kType2Prompts[] = {kFirstItem, kSecondItem, kLastItemIndex};
+inline constexpr std::u16string_view kRuleMakerPrompts[] = {kFirstItem, kSecondItem, kThirdItem};
 
 // Top to bottom, which is also tab order.
 inline constexpr Button kButtons[] = {
     {"cmdType1", u"{4,6,...,14}",
-     u"Sum of an arithmetic sequence from its first, second and last items",
-     {kFirstItem, kSecondItem, kLastItem}},
+     u"Sum of an arithmetic sequence from its first, second and last items", kType1Prompts},
     {"cmdType2", u"{4,6,...,n}", u"Sum of the first n items of an arithmetic sequence",
-     {kFirstItem, kSecondItem, kLastItemIndex}},
+     kType2Prompts},
     {"cmdRuleMaker", u"Tn=a+(n-1)d",
      u"General term a+(n-1)d of an arithmetic sequence from its first three items",
-     {kFirstItem, kSecondItem, kThirdItem}},
+     kRuleMakerPrompts},
 };
 inline constexpr std::size_t kButtonCount = std::size(kButtons);
+
+// Whether kButtons has a row for each row of a table of buttons (the
+// window's), in its order, with as many prompts.
+template <typename Rows>
+constexpr bool describesEachRow(const Rows& rows) {
+  if (std::size(rows) != std::size(kButtons)) return false;
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    if (std::string_view(rows[i].name) != kButtons[i].name ||
+        rows[i].prompts.size() != kButtons[i].prompts.size()) {
+      return false;
+    }
+  }
+  return true;
+}
 inline constexpr const Button& kType1 = kButtons[0];
 inline constexpr const Button& kType2 = kButtons[1];
 inline constexpr const Button& kRuleMaker = kButtons[2];
@@ -108,7 +126,8 @@ struct Conversation {
 };
 
 // The conversations that every layer has, from the commands with scripted
-// dialogs to each front end's real window and dialogs.
+// dialogs to each front end's real window and dialogs; each button has
+// some (the tests check it).
 inline std::vector<Conversation> conversations() {
   return {
       {"rule, falling", &kRuleMaker, {typed(u"10"), typed(u"7"), typed(u"4")},
@@ -148,8 +167,21 @@ inline std::vector<Conversation> conversations() {
   };
 }
 
+// One conversation for each button that the long sessions run over and
+// over, answers of every kind among them.
+inline std::vector<Conversation> sessionConversations() {
+  return {
+      {"session, sum to last item", &kType1, {typed(u"4"), typed(u"6"), typed(u"14")},
+       sumToLastItemMessage(54)},
+      {"session, sum of first items", &kType2, {typed(u"4"), kCancelled, typed(u"abc")},
+       sumOfFirstItemsMessage(0, 0)},
+      {"session, rule", &kRuleMaker, {typed(u"10"), typed(u"7"), kClosed},
+       std::u16string(kNotArithmetic)},
+  };
+}
+
 // The conversations under a locale whose decimal separator is a comma
-// (de_DE): "2,5" is a number and "2.5" is not.
+// (de_DE): "2,5" is a number and "2.5" is not. Each button has one or more.
 inline std::vector<Conversation> commaConversations() {
   return {
       {"comma fractions are rounded", &kType2, {typed(u"2,5"), typed(u"3,5"), typed(u"4")},

@@ -24,8 +24,6 @@ using testing::kCancel;
 using testing::narrow;
 using testing::ScriptedDialogs;
 
-using Command = void (*)(Dialogs&, std::u16string_view);
-
 using expected::ruleMessage;
 using expected::sumOfFirstItemsMessage;
 using expected::sumToLastItemMessage;
@@ -34,7 +32,17 @@ const std::u16string kOutOfRange(expected::kOutOfRange);
 const std::u16string kEqualItems(expected::kEqualItems);
 
 std::vector<std::u16string> promptsOf(const expected::Button& button) {
-  return {std::begin(button.prompts), std::end(button.prompts)};
+  return {button.prompts.begin(), button.prompts.end()};
+}
+
+static_assert(expected::describesEachRow(layout::kButtons),
+              "every button of the window's table needs its row in tests/common/expected.h");
+static_assert(reference::aModelForEachRow(layout::kButtons),
+              "every button of the window's table needs its model in tests/core/reference.h");
+
+// The window's row of the button users are told of.
+const layout::Button& rowOf(const expected::Button& button) {
+  return layout::kButtons[&button - expected::kButtons];
 }
 
 struct CommandCase {
@@ -43,17 +51,16 @@ struct CommandCase {
   std::u16string message;
 };
 
-// Runs each case and checks the whole conversation: the three prompts in
-// order, then exactly the one expected message.
-void checkConversations(Command command,
-                        const std::vector<std::u16string>& prompts,
-                        const std::vector<CommandCase>& cases,
+// Runs each case with the button's row of the window's table and checks
+// the whole conversation: the button's prompts in order, then exactly the
+// one expected message.
+void checkConversations(const expected::Button& button, const std::vector<CommandCase>& cases,
                         std::u16string_view separator = u".") {
   for (const auto& c : cases) {
     ScriptedDialogs dialogs(c.answers);
-    command(dialogs, separator);
+    rowOf(button).run(dialogs, separator);
     std::vector<std::u16string> expected;
-    for (const auto& prompt : prompts) expected.push_back(u"? " + prompt);
+    for (const auto& prompt : promptsOf(button)) expected.push_back(u"? " + prompt);
     expected.push_back(u"! " + c.message);
     ASSERT_EQ(dialogs.events.size(), expected.size()) << c.name;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -65,25 +72,46 @@ void checkConversations(Command command,
 
 // The conversations every layer has, with the scripted dialogs: an answer
 // not confirmed with OK reaches the command as a cancelled prompt.
+// The tables of conversations that the layers share, each with the
+// decimal separator of the locale it is for.
+struct SharedTable {
+  const char* name;
+  std::vector<expected::Conversation> conversations;
+  std::u16string_view separator;
+};
+std::vector<SharedTable> sharedTables() {
+  return {{"conversations", expected::conversations(), u"."},
+          {"sessionConversations", expected::sessionConversations(), u"."},
+          {"commaConversations", expected::commaConversations(), u","}};
+}
+
 TEST(SharedConversations, EachCommand) {
-  for (const expected::Conversation& c : expected::conversations()) {
-    // The command of the window's row that has the button's name.
-    Command command = nullptr;
-    for (const layout::Button& row : layout::kButtons) {
-      if (std::string_view(row.name) == c.button->name) command = row.run;
+  for (const SharedTable& table : sharedTables()) {
+    for (const expected::Conversation& c : table.conversations) {
+      std::vector<Answer> answers;
+      for (const expected::Reply& reply : c.replies) {
+        answers.push_back(reply.confirmed() ? Answer(reply.text) : kCancel);
+      }
+      checkConversations(*c.button, {{c.name, answers, c.message}}, table.separator);
     }
-    ASSERT_NE(command, nullptr) << c.name << ": a button the window's table does not have";
-    std::vector<Answer> answers;
-    for (const expected::Reply& reply : c.replies) {
-      answers.push_back(reply.confirmed() ? Answer(reply.text) : kCancel);
+  }
+}
+
+// Every table of conversations that the layers share has some for each
+// button of the window: a new button needs them too.
+TEST(SharedConversations, SomeForEachButton) {
+  for (const SharedTable& table : sharedTables()) {
+    for (const expected::Button& button : expected::kButtons) {
+      bool found = false;
+      for (const expected::Conversation& c : table.conversations) found |= c.button == &button;
+      EXPECT_TRUE(found) << "expected.h's " << table.name << "() has none for " << button.name;
     }
-    checkConversations(command, promptsOf(*c.button), {{c.name, answers, c.message}});
   }
 }
 
 TEST(RuleCommand, Conversations) {
   checkConversations(
-      commands::cmdRuleMaker, promptsOf(expected::kRuleMaker),
+      expected::kRuleMaker,
       {
           {"rising", {u"4", u"6", u"8"}, ruleMessage(4, 2)},
           {"falling", {u"10", u"7", u"4"}, ruleMessage(10, -3)},
@@ -112,7 +140,7 @@ TEST(RuleCommand, Conversations) {
 
 TEST(SumToLastItem, Conversations) {
   checkConversations(
-      commands::cmdType1, promptsOf(expected::kType1),
+      expected::kType1,
       {
           {"on the sequence", {u"4", u"6", u"14"}, sumToLastItemMessage(54)},
           {"count 6.5 rounds to 6", {u"4", u"6", u"15"}, sumToLastItemMessage(54)},
@@ -146,7 +174,7 @@ TEST(SumToLastItem, Conversations) {
 
 TEST(SumOfFirstItems, Conversations) {
   checkConversations(
-      commands::cmdType2, promptsOf(expected::kType2),
+      expected::kType2,
       {
           {"five items", {u"4", u"6", u"5"}, sumOfFirstItemsMessage(5, 40)},
           {"three items", {u"1", u"2", u"3"}, sumOfFirstItemsMessage(3, 6)},
@@ -171,7 +199,7 @@ TEST(SumOfFirstItems, Conversations) {
 }
 
 TEST(SumOfFirstItems, ReadsTheLocalesSeparator) {
-  checkConversations(commands::cmdType2, promptsOf(expected::kType2),
+  checkConversations(expected::kType2,
                      {
                          {"comma fractions", {u"2,5", u"3,5", u"4"},
                           sumOfFirstItemsMessage(4, 20)},
@@ -248,51 +276,45 @@ class Inputs {
   std::mt19937_64 random_;
 };
 
-struct Subject {
-  const char* name;
-  Command command;
-  std::u16string (*reference)(std::int64_t, std::int64_t, std::int64_t);
-};
-const Subject kSubjects[] = {
-    {"rule", commands::cmdRuleMaker, reference::rule},
-    {"sum to last item", commands::cmdType1, reference::sumToLastItem},
-    {"sum of first items", commands::cmdType2, reference::sumOfFirstItems},
-};
-
-// 200,000 random conversations for each command, in shards of their own
-// (each with its own seed) so that they run side by side.
+// 200,000 random conversations for each command of the window's table,
+// in shards of their own (each with its own seed) so that they run side by
+// side, each checked against the button's model (reference.h).
 constexpr int kConversationShards = 4;
 
 class CommandsProperty : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(CommandsProperty, OneMessageAfterThreePromptsAndExactSums) {
+TEST_P(CommandsProperty, OneMessageAfterItsPromptsAndExactSums) {
   const auto [which, shard] = GetParam();
-  const Subject& subject = kSubjects[which];
+  const layout::Button& row = layout::kButtons[which];
+  const reference::Model& model = reference::kModels[which];
   Inputs inputs(20261218 + static_cast<std::uint64_t>(which * kConversationShards + shard));
   for (int run = 0; run < 200000 / kConversationShards; ++run) {
-    std::int64_t values[3] = {inputs.next(), inputs.next(), inputs.next()};
+    std::vector<std::int64_t> values;
     std::vector<Answer> answers;
-    for (auto& value : values) answers.push_back(inputs.answerFor(value));
+    for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+      std::int64_t value = inputs.next();
+      answers.push_back(inputs.answerFor(value));
+      values.push_back(value);
+    }
     ScriptedDialogs dialogs(answers);
-    subject.command(dialogs, u".");
-    ASSERT_EQ(dialogs.prompts.size(), 3u) << subject.name;
-    ASSERT_EQ(dialogs.messages.size(), 1u) << subject.name;
+    row.run(dialogs, u".");
+    ASSERT_EQ(dialogs.prompts.size(), row.prompts.size()) << row.name;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << row.name;
     ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
-    ASSERT_EQ(narrow(dialogs.messages[0]),
-              narrow(subject.reference(values[0], values[1], values[2])))
-        << subject.name << " with " << values[0] << ", " << values[1] << ", " << values[2];
+    std::string with;
+    for (const std::int64_t value : values) with += " " + std::to_string(value);
+    ASSERT_EQ(narrow(dialogs.messages[0]), narrow(model.message(values)))
+        << row.name << " with" << with;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shards, CommandsProperty,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSubjects))),
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(layout::kButtons))),
                        ::testing::Range(0, kConversationShards)),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-      const std::string name = kSubjects[std::get<0>(info.param)].name;
-      std::string id;
-      for (char c : name) id += c == ' ' ? '_' : c;
-      return id + "_" + std::to_string(std::get<1>(info.param));
+      return std::string(layout::kButtons[std::get<0>(info.param)].name) + "_" +
+             std::to_string(std::get<1>(info.param));
     });
 
 }  // namespace

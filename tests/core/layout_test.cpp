@@ -56,12 +56,17 @@ TEST(Buttons, AreTheOnesDescribed) {
     EXPECT_EQ(std::string(shown.name), described.name);
     EXPECT_EQ(testing::narrow(shown.caption), testing::narrow(described.caption));
     EXPECT_EQ(testing::narrow(shown.description), testing::narrow(described.description));
-    testing::ScriptedDialogs dialogs({testing::kCancel, testing::kCancel, testing::kCancel});
+    // What its command asks, answered with Cancel each time, and what its
+    // dialogs are sized for, are the prompts users are told of.
+    testing::ScriptedDialogs dialogs({});
     shown.run(dialogs, u".");
-    ASSERT_EQ(dialogs.prompts.size(), 3u);
-    for (int p = 0; p < 3; ++p) {
+    ASSERT_EQ(dialogs.prompts.size(), described.prompts.size());
+    ASSERT_EQ(shown.prompts.size(), described.prompts.size());
+    for (std::size_t p = 0; p < described.prompts.size(); ++p) {
       EXPECT_EQ(testing::narrow(dialogs.prompts[p]), testing::narrow(described.prompts[p]))
           << "prompt " << p + 1;
+      EXPECT_EQ(testing::narrow(shown.prompts[p]), testing::narrow(described.prompts[p]))
+          << "prompt " << p + 1 << " of the row";
     }
   }
   EXPECT_EQ(testing::narrow(layout::kCaption), testing::narrow(expected::kWindowCaption));

@@ -3,9 +3,12 @@
 // no reals, no shared code with the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -126,6 +129,33 @@ inline std::u16string sumOfFirstItems(std::int64_t a, std::int64_t b, std::int64
   const auto s = sum(a, d, n);
   if (!s) return kOutOfRange;
   return expected::sumOfFirstItemsMessage(n, *s);
+}
+
+// Each button's model: the message its command shows for the numbers its
+// prompts read, one for each prompt, in their order.
+struct Model {
+  const char* name;  // the button's
+  std::size_t prompts;
+  std::u16string (*message)(std::span<const std::int64_t> read);
+};
+inline constexpr Model kModels[] = {
+    {"cmdType1", 3, [](std::span<const std::int64_t> v) { return sumToLastItem(v[0], v[1], v[2]); }},
+    {"cmdType2", 3, [](std::span<const std::int64_t> v) { return sumOfFirstItems(v[0], v[1], v[2]); }},
+    {"cmdRuleMaker", 3, [](std::span<const std::int64_t> v) { return rule(v[0], v[1], v[2]); }},
+};
+
+// Whether kModels has a model for each row of a table of buttons, in the
+// table's order, each for as many numbers as its row has prompts.
+template <typename Rows>
+constexpr bool aModelForEachRow(const Rows& rows) {
+  if (std::size(rows) != std::size(kModels)) return false;
+  for (std::size_t i = 0; i < std::size(kModels); ++i) {
+    if (std::string_view(rows[i].name) != kModels[i].name ||
+        rows[i].prompts.size() != kModels[i].prompts) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace termwise::reference

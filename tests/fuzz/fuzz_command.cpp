@@ -1,13 +1,15 @@
 // Every command of the window fed fuzzed answers through the scripted
 // dialogs: the first byte picks the command (its row in the window's
-// table), the rest are the answers (fuzz_input.h). On every input the
-// command asks exactly its prompts and then shows exactly the one message
-// that the reference gives for the values it read.
+// table), the rest are its answers, one for each of the row's prompts
+// (fuzz_input.h). On every input the command asks exactly its prompts and
+// then shows exactly the one message that the reference gives for the
+// values it read.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "expected.h"
 #include "fuzz_input.h"
@@ -21,25 +23,10 @@ namespace ex = termwise::expected;
 namespace layout = termwise::layout;
 namespace reference = termwise::reference;
 
-// What each button's command must show, in the order of the window's table.
-struct Subject {
-  const ex::Button& button;  // its name and prompts, as users are told
-  std::u16string (*expected)(std::int64_t, std::int64_t, std::int64_t);
-};
-constexpr Subject kSubjects[] = {
-    {ex::kType1, reference::sumToLastItem},
-    {ex::kType2, reference::sumOfFirstItems},
-    {ex::kRuleMaker, reference::rule},
-};
-static_assert(std::size(kSubjects) == std::size(layout::kButtons),
-              "every button of the window's table needs its reference here");
-constexpr bool inTheTablesOrder() {
-  for (std::size_t i = 0; i < std::size(kSubjects); ++i) {
-    if (std::string_view(kSubjects[i].button.name) != layout::kButtons[i].name) return false;
-  }
-  return true;
-}
-static_assert(inTheTablesOrder(), "the subjects follow the window's table, row by row");
+static_assert(ex::describesEachRow(layout::kButtons),
+              "every button of the window's table needs its row in tests/common/expected.h");
+static_assert(reference::aModelForEachRow(layout::kButtons),
+              "every button of the window's table needs its model in tests/core/reference.h");
 
 // The rows that inputs reached. A run of at least as many inputs as there
 // are rows (the seeds hold one for each) that never reached one of them
@@ -74,29 +61,27 @@ RowsReached rowsReached;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using termwise::fuzz::fail;
   if (size == 0) return 0;
-  const std::size_t row = data[0] % std::size(kSubjects);
-  const Subject& subject = kSubjects[row];
+  const std::size_t row = data[0] % std::size(layout::kButtons);
   rowsReached.reached(row);
+  const ex::Button& described = ex::kButtons[row];  // its prompts, as users are told
   const auto input = termwise::fuzz::decode(data + 1, size - 1);
-  const auto typed = termwise::fuzz::answers(input.text);
+  const auto typed = termwise::fuzz::answers(input.text, described.prompts.size());
 
-  termwise::testing::ScriptedDialogs dialogs({typed[0], typed[1], typed[2]});
+  termwise::testing::ScriptedDialogs dialogs({typed.begin(), typed.end()});
   layout::kButtons[row].run(dialogs, input.separator);
 
-  if (dialogs.prompts.size() != std::size(subject.button.prompts)) {
-    fail("not exactly the button's prompts");
-  }
+  if (dialogs.prompts.size() != described.prompts.size()) fail("not exactly the button's prompts");
   for (std::size_t i = 0; i < dialogs.prompts.size(); ++i) {
-    if (dialogs.prompts[i] != subject.button.prompts[i]) fail("wrong prompt");
+    if (dialogs.prompts[i] != described.prompts[i]) fail("wrong prompt");
   }
   if (dialogs.messages.size() != 1 || dialogs.events.size() != dialogs.prompts.size() + 1) {
     fail("not exactly one message after the prompts");
   }
-  std::int64_t cells[3];
-  for (int i = 0; i < 3; ++i) {
-    cells[i] = reference::parse(typed[i], input.separator).value_or(0);
+  std::vector<std::int64_t> cells;
+  for (const std::u16string& answer : typed) {
+    cells.push_back(reference::parse(answer, input.separator).value_or(0));
   }
-  if (dialogs.messages[0] != subject.expected(cells[0], cells[1], cells[2])) {
+  if (dialogs.messages[0] != reference::kModels[row].message(cells)) {
     fail("the message differs from the reference");
   }
   return 0;

@@ -32,18 +32,19 @@ inline Input decode(const std::uint8_t* data, std::size_t size) {
   return input;
 }
 
-// Splits the text into up to three answers at U+FFFF, a code unit no one
-// types; missing answers are empty, as after Cancel.
-inline std::vector<std::u16string> answers(const std::u16string& text) {
+// Splits the text into `count` answers at U+FFFF, a code unit no one
+// types (beyond the last answer, U+FFFF is part of it); missing answers are
+// empty, as after Cancel.
+inline std::vector<std::u16string> answers(const std::u16string& text, std::size_t count) {
   std::vector<std::u16string> out(1);
   for (char16_t c : text) {
-    if (c == 0xFFFF && out.size() < 3) {
+    if (c == 0xFFFF && out.size() < count) {
       out.emplace_back();
     } else {
       out.back() += c;
     }
   }
-  out.resize(3);
+  out.resize(count);
   return out;
 }
 

@@ -36,6 +36,18 @@ using ::toQString;
 static_assert(std::size(termwise::layout::kButtons) == std::size(ex::kButtons),
               "tests/common/expected.h and the window's table differ in their buttons");
 
+// The message box's parts, found by their names, as a screen reader's
+// or a test tool's look at the box finds them.
+inline QLabel* iconOf(const QWidget* box) { return box->findChild<QLabel*>(QStringLiteral("icon")); }
+inline QLabel* textOf(const QWidget* box) { return box->findChild<QLabel*>(QStringLiteral("text")); }
+inline QDialogButtonBox* buttonsOf(const QWidget* box) {
+  return box->findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+}
+inline QPushButton* okOf(const QWidget* box) {
+  QDialogButtonBox* buttons = buttonsOf(box);
+  return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
 // The window's button, found as the tests find it: by its object name.
 inline QPushButton* buttonOf(const QWidget* window, const ex::Button& button) {
   return window->findChild<QPushButton*>(QLatin1String(button.name));
@@ -212,22 +224,22 @@ class DialogDriver {
       seen.append(entry);
       answer(prompt, buttons, seen.last());
     } else if (auto* box = qobject_cast<InformationBox*>(modal)) {
-      entry.text = box->text();
+      entry.text = textOf(box)->text();
       entry.spoken = spokenLabel(modal, entry.text);
-      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box->iconLabel())) {
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(iconOf(box))) {
         entry.spokenIcon = node->text(QAccessible::Name);
       }
-      const QPixmap shown = box->iconLabel()->pixmap();
+      const QPixmap shown = iconOf(box)->pixmap();
       const QPixmap information =
           box->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
               .pixmap(shown.deviceIndependentSize().toSize());
       entry.informationIcon = !shown.isNull() && shown.toImage() == information.toImage();
-      entry.buttons = int(box->buttons()->standardButtons());
+      entry.buttons = int(buttonsOf(box)->standardButtons());
       seen.append(entry);
       if (onMessage_) {
         onMessage_(box);
       } else {
-        box->okButton()->click();
+        okOf(box)->click();
       }
     } else {
       seen.append(entry);
@@ -283,12 +295,34 @@ class DialogDriver {
   QTimer timer_;
 };
 
-// The window still runs a command to its message: {4,6,...,14} with 4, 6
-// and 14.
+// A command of the first button, from its button to its message, with
+// typed answers only (its session conversation, which expected.h has for
+// each button): for the tests of what every command shares, the keys, the
+// message box and copying, and of the first button's focus at start.
+struct Run {
+  const ex::Button* button;
+  QList<Reply> replies;
+  QStringList prompts;  // the button's, in order
+  QString message;
+  qsizetype dialogs() const { return replies.size() + 1; }  // its prompts, then its message
+};
+inline Run firstButtonsRun() {
+  const ex::Button& first = ex::kButtons[0];
+  for (const ex::Conversation& c : ex::sessionConversations()) {
+    if (c.button != &first) continue;
+    Run run{c.button, {c.replies.begin(), c.replies.end()}, {}, toQString(c.message)};
+    for (const std::u16string_view prompt : first.prompts) run.prompts.append(toQString(prompt));
+    return run;
+  }
+  qFatal("expected.h has no session conversation for the first button");
+}
+
+// The window still runs a command to its message.
 inline bool stillRunsACommand(FrmMain& window) {
-  DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
-  buttonOf(&window, ex::kType1)->click();
-  return driver.seen.size() == 4 && driver.seen[3].text == toQString(ex::sumToLastItemMessage(54));
+  const Run run = firstButtonsRun();
+  DialogDriver driver(run.replies);
+  buttonOf(&window, *run.button)->click();
+  return driver.seen.size() == run.dialogs() && driver.seen.last().text == run.message;
 }
 
 // A mouse drag over a label's text from its start to its middle, as a user

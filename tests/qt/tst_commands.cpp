@@ -6,14 +6,6 @@
 
 Q_DECLARE_METATYPE(QList<Reply>)
 
-namespace {
-
-const QString kFirst = toQString(ex::kFirstItem);
-const QString kSecond = toQString(ex::kSecondItem);
-const QString kLast = toQString(ex::kLastItem);
-
-}  // namespace
-
 class tst_Commands : public QObject {
   Q_OBJECT
 
@@ -52,16 +44,24 @@ class tst_Commands : public QObject {
     QVERIFY(window_->isEnabled());
   }
 
+  // Each button's command, run with answers and then again: every prompt
+  // of the second run starts empty.
+  void answersAreNotRemembered_data() { addARowForEachButton(); }
   void answersAreNotRemembered() {
+    QFETCH(int, index);
+    const ex::Button& button = ex::kButtons[index];
     {
-      DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"5")});
-      buttonOf(window_.get(), ex::kType2)->click();
+      QList<Reply> replies;
+      for (std::size_t i = 0; i < button.prompts.size(); ++i) replies.append(typed(u"4"));
+      DialogDriver driver(replies);
+      buttonOf(window_.get(), button)->click();
     }
-    DialogDriver driver({kCancelled, kCancelled, kCancelled});
-    buttonOf(window_.get(), ex::kType2)->click();
-    QCOMPARE(driver.seen.size(), 4);
-    for (int i = 0; i < 3; ++i) QCOMPARE(driver.seen[i].initialAnswer, QString());
-    QCOMPARE(driver.seen[3].text, toQString(ex::sumOfFirstItemsMessage(0, 0)));
+    DialogDriver driver({});  // each prompt cancelled
+    buttonOf(window_.get(), button)->click();
+    QCOMPARE(driver.seen.size(), qsizetype(button.prompts.size()) + 1);
+    for (qsizetype i = 0; i < driver.seen.size() - 1; ++i) {
+      QCOMPARE(driver.seen[i].initialAnswer, QString());
+    }
   }
 
   void keyboardRunsTheFocusedButtonAtStart_data() {
@@ -72,9 +72,10 @@ class tst_Commands : public QObject {
   }
   void keyboardRunsTheFocusedButtonAtStart() {
     QFETCH(int, key);
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
+    const Run run = firstButtonsRun();
+    DialogDriver driver(run.replies);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    checkConversation(driver, {kFirst, kSecond, kLast}, toQString(ex::sumToLastItemMessage(54)));
+    checkConversation(driver, run.prompts, run.message);
   }
 
   // Enter with Shift or Ctrl held is not Enter: the focused button's
@@ -92,16 +93,17 @@ class tst_Commands : public QObject {
   void modifiedEnterLeavesTheButtonAlone() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    const Run run = firstButtonsRun();
     {
-      DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
+      DialogDriver driver(run.replies);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                       Qt::KeyboardModifiers(modifiers));
       QTest::qWait(50);
       QCOMPARE(driver.seen.size(), 0);
     }
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")});
+    DialogDriver driver(run.replies);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    checkConversation(driver, {kFirst, kSecond, kLast}, toQString(ex::sumToLastItemMessage(54)));
+    checkConversation(driver, run.prompts, run.message);
   }
 
  private:

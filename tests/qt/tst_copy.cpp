@@ -21,7 +21,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 // A click into the middle of the message's text, selecting nothing.
 void clickIntoTheText(InformationBox* box) {
-  QLabel* text = box->textLabel();
+  QLabel* text = textOf(box);
   QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier,
                     QPoint(text->width() / 2, text->height() / 2));
 }
@@ -40,26 +40,22 @@ class tst_Copy : public QObject {
   void cleanup() { window_.reset(); }
 
   // Ctrl+C with nothing selected copies the whole message, whether or not
-  // the text was clicked first.
+  // the text was clicked first: each button's message, and the longest.
   void copyTakesTheWholeMessage_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<Reply>>("replies");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("clickFirst");
+    auto conversations = ex::sessionConversations();
+    conversations.push_back({"out of range", &ex::kType1,
+                             {typed(u"1"), typed(u"2"), typed(u"100000")},
+                             std::u16string(ex::kOutOfRange)});
     for (const bool click : {false, true}) {
-      const char* how = click ? ", after a click into the text" : "";
-      QTest::addRow("sum to last item%s", how)
-          << "cmdType1" << QList{typed(u"4"), typed(u"6"), typed(u"14")} << toQString(ex::sumToLastItemMessage(54))
-          << click;
-      QTest::addRow("sum of first items%s", how)
-          << "cmdType2" << QList{typed(u"4"), typed(u"6"), typed(u"5")} << toQString(ex::sumOfFirstItemsMessage(5, 40))
-          << click;
-      QTest::addRow("rule%s", how)
-          << "cmdRuleMaker" << QList{typed(u"10"), typed(u"7"), typed(u"4")}
-          << toQString(ex::ruleMessage(10, -3)) << click;
-      QTest::addRow("out of range%s", how)
-          << "cmdType1" << QList{typed(u"1"), typed(u"2"), typed(u"100000")}
-          << toQString(ex::kOutOfRange) << click;
+      for (const ex::Conversation& c : conversations) {
+        QTest::addRow("%s%s", c.name, click ? ", after a click into the text" : "")
+            << QString(c.button->name) << QList<Reply>(c.replies.begin(), c.replies.end())
+            << toQString(c.message) << click;
+      }
     }
   }
   void copyTakesTheWholeMessage() {
@@ -71,16 +67,16 @@ class tst_Copy : public QObject {
     QPointer<InformationBox> shown;
     DialogDriver driver(replies, [&](InformationBox* box) {
       shown = box;
-      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      QTRY_COMPARE(QApplication::focusWidget(), okOf(box));
       if (clickFirst) clickIntoTheText(box);
-      QCOMPARE(QApplication::focusWidget(), box->okButton());
+      QCOMPARE(QApplication::focusWidget(), okOf(box));
       press(Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
       QVERIFY(box->isVisible());  // copying leaves the box up
       press(Qt::Key_Return);
     });
     QTest::mouseClick(window_->findChild<QPushButton*>(button), Qt::LeftButton);
-    QCOMPARE(driver.seen.size(), 4);
+    QCOMPARE(driver.seen.size(), replies.size() + 1);
     QCOMPARE(copied, message);
     QVERIFY2(!shown, "Enter did not dismiss the message");
   }
@@ -90,18 +86,19 @@ class tst_Copy : public QObject {
   void copyTakesTheMouseSelection() {
     QString selected, copied;
     bool okKeptTheFocus = false;
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
-      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
-      selected = dragOverFirstHalf(box->textLabel());
-      okKeptTheFocus = QApplication::focusWidget() == box->okButton();
+    const Run run = firstButtonsRun();
+    DialogDriver driver(run.replies, [&](InformationBox* box) {
+      QTRY_COMPARE(QApplication::focusWidget(), okOf(box));
+      selected = dragOverFirstHalf(textOf(box));
+      okKeptTheFocus = QApplication::focusWidget() == okOf(box);
       press(Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
       press(Qt::Key_Escape);
     });
-    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
-    QCOMPARE(driver.seen.size(), 4);
-    QVERIFY2(!selected.isEmpty() && selected.size() < 15 &&
-                 toQString(ex::sumToLastItemMessage(54)).startsWith(selected),
+    QTest::mouseClick(buttonOf(window_.get(), *run.button), Qt::LeftButton);
+    QCOMPARE(driver.seen.size(), run.dialogs());
+    QVERIFY2(!selected.isEmpty() && selected.size() < run.message.size() &&
+                 run.message.startsWith(selected),
              qPrintable("the drag selected \"" + selected + "\""));
     QCOMPARE(copied, selected);
     QVERIFY2(okKeptTheFocus, "the drag took the focus from OK");
@@ -111,19 +108,20 @@ class tst_Copy : public QObject {
   // with the keyboard.
   void tabStaysOnTheButtons() {
     QStringList focused;  // what had the focus after each Tab
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
-      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+    const Run run = firstButtonsRun();
+    DialogDriver driver(run.replies, [&](InformationBox* box) {
+      QTRY_COMPARE(QApplication::focusWidget(), okOf(box));
       for (int i = 0; i < 3; ++i) {
         press(Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
-        focused.append(focus == box->okButton() ? "OK"
+        focused.append(focus == okOf(box) ? "OK"
                        : focus                  ? focus->metaObject()->className()
                                                 : "nothing");
       }
       press(Qt::Key_Space);
     });
-    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
-    QCOMPARE(driver.seen.size(), 4);
+    QTest::mouseClick(buttonOf(window_.get(), *run.button), Qt::LeftButton);
+    QCOMPARE(driver.seen.size(), run.dialogs());
     QCOMPARE(focused, QStringList({"OK", "OK", "OK"}));
   }
 
@@ -142,15 +140,16 @@ class tst_Copy : public QObject {
     QFETCH(int, key);
     QFETCH(QString, before);
     QPointer<InformationBox> shown;
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
+    const Run run = firstButtonsRun();
+    DialogDriver driver(run.replies, [&](InformationBox* box) {
       shown = box;
-      QTRY_COMPARE(QApplication::focusWidget(), box->okButton());
+      QTRY_COMPARE(QApplication::focusWidget(), okOf(box));
       if (before == "click") clickIntoTheText(box);
-      if (before == "drag") dragOverFirstHalf(box->textLabel());
+      if (before == "drag") dragOverFirstHalf(textOf(box));
       press(Qt::Key(key));
     });
-    QTest::mouseClick(buttonOf(window_.get(), ex::kType1), Qt::LeftButton);
-    QCOMPARE(driver.seen.size(), 4);
+    QTest::mouseClick(buttonOf(window_.get(), *run.button), Qt::LeftButton);
+    QCOMPARE(driver.seen.size(), run.dialogs());
     QVERIFY(!shown);
     QVERIFY(!QApplication::activeModalWidget());
   }

@@ -1,6 +1,8 @@
 // Answers no one should type, through the real prompt (the table shared
-// with the Win32 tests). Each is read under the ordinary rules (a number or
-// 0), and the window stays usable afterwards.
+// with the Win32 and web tests). Each is read under the ordinary rules (a
+// number or 0), and the window stays usable afterwards. They go, on
+// purpose, to one command only, {4,6,...,n}, whose message shows the count
+// that the last answer was read as.
 #include <QtTest>
 
 #include "dialog_driver.h"
@@ -32,11 +34,12 @@ class tst_Hostile : public QObject {
     QFETCH(int, fieldLength);
     QFETCH(QString, message);
     {
-      DialogDriver driver({typed(u"4"), typed(u"6"), pasted(answer.toStdU16String())});
+      const QList<Reply> replies = {typed(u"4"), typed(u"6"), pasted(answer.toStdU16String())};
+      DialogDriver driver(replies);
       buttonOf(window_.get(), ex::kType2)->click();
-      QCOMPARE(driver.seen.size(), 4);
-      QCOMPARE(driver.seen[2].answer.size(), fieldLength);
-      QCOMPARE(driver.seen[3].text, message);
+      QCOMPARE(driver.seen.size(), replies.size() + 1);
+      QCOMPARE(driver.seen[replies.size() - 1].answer.size(), fieldLength);
+      QCOMPARE(driver.seen.last().text, message);
     }
     // Still usable: the next command runs as usual.
     QVERIFY(stillRunsACommand(*window_));

@@ -1,5 +1,6 @@
 // Under a locale whose decimal separator is a comma (run with
-// LC_ALL=de_DE.UTF-8), "2,5" is a number and "2.5" is not.
+// LC_ALL=de_DE.UTF-8), "2,5" is a number and "2.5" is not: the comma-locale
+// conversations (expected.h), some for each command.
 #include <QLocale>
 #include <QtTest>
 
@@ -24,21 +25,10 @@ class tst_Locale : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<Reply>>("replies");
     QTest::addColumn<QString>("message");
-    QTest::newRow("comma fractions are rounded")
-        << "cmdType2" << QList{typed(u"2,5"), typed(u"3,5"), typed(u"4")}
-        << toQString(ex::sumOfFirstItemsMessage(4, 20));
-    QTest::newRow("a point is not a number")
-        << "cmdType2" << QList{typed(u"2.5"), typed(u"4"), typed(u"3")}
-        << toQString(ex::sumOfFirstItemsMessage(3, 12));
-    QTest::newRow("comma count rounds to even")
-        << "cmdType2" << QList{typed(u"1"), typed(u"2"), typed(u"2,5")}
-        << toQString(ex::sumOfFirstItemsMessage(2, 3));
-    QTest::newRow("rule with a comma")
-        << "cmdRuleMaker" << QList{typed(u"2,5"), typed(u"3,5"), typed(u"5")}
-        << toQString(ex::kNotArithmetic);
-    QTest::newRow("grouping is not a number")
-        << "cmdType1" << QList{typed(u"1.000"), typed(u"2"), typed(u"4")}
-        << toQString(ex::sumToLastItemMessage(6));
+    for (const ex::Conversation& c : ex::commaConversations()) {
+      QTest::newRow(c.name) << QString(c.button->name) << QList<Reply>(c.replies.begin(), c.replies.end())
+                            << toQString(c.message);
+    }
   }
   void separator() {
     QFETCH(QString, button);
@@ -46,8 +36,8 @@ class tst_Locale : public QObject {
     QFETCH(QString, message);
     DialogDriver driver(replies);
     window_->findChild<QPushButton*>(button)->click();
-    QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[3].text, message);
+    QCOMPARE(driver.seen.size(), replies.size() + 1);
+    QCOMPARE(driver.seen.last().text, message);
   }
 
  private:

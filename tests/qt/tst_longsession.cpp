@@ -1,4 +1,5 @@
-// One window runs each command 2,000 times through the real dialogs. The
+// One window runs each command of its table 2,000 times through the real
+// dialogs, each with its session conversation (expected.h). The
 // memory it holds after the first 100 rounds and after the last must not
 // differ by 1 MiB or more: a leak of even a few hundred bytes a run would.
 #include <malloc.h>
@@ -70,18 +71,19 @@ class tst_LongSession : public QObject {
       QList<Reply> replies;
       QString message;
     };
-    const Run runs[] = {
-        {buttonOf(&window, ex::kType1), {typed(u"4"), typed(u"6"), typed(u"14")}, toQString(ex::sumToLastItemMessage(54))},
-        {buttonOf(&window, ex::kType2), {typed(u"4"), kCancelled, typed(u"abc")}, toQString(ex::sumOfFirstItemsMessage(0, 0))},
-        {buttonOf(&window, ex::kRuleMaker), {typed(u"10"), typed(u"7"), kClosed}, toQString(ex::kNotArithmetic)},
-    };
+    QList<Run> runs;
+    for (const ex::Conversation& c : ex::sessionConversations()) {
+      runs.append({buttonOf(&window, *c.button), {c.replies.begin(), c.replies.end()},
+                   toQString(c.message)});
+      QVERIFY2(runs.last().button, c.name);
+    }
     Memory early{};
     for (int round = 1; round <= kRounds; ++round) {
       for (const Run& run : runs) {
         DialogDriver driver(run.replies);
         run.button->click();
         // Checked each time, cheaply, so that a run going wrong stops here.
-        if (driver.seen.size() != 4 || driver.seen[3].text != run.message) {
+        if (driver.seen.size() != run.replies.size() + 1 || driver.seen.last().text != run.message) {
           QFAIL(qPrintable(QString("round %1: %2").arg(round).arg(run.button->text())));
         }
       }

@@ -21,14 +21,15 @@ class tst_StrayException : public QObject {
       DialogDriver driver({typed(u"4"), typed(u"6"), pasted(longAnswer)});
       // The last answer becomes a UTF-16 string of its length, one unit
       // more for the terminator.
+      // On purpose the command whose last answer is long (hostile_answers.h's).
       driver.beforeConfirming = [&](qsizetype prompt) {
-        if (prompt == 2) {
+        if (prompt == qsizetype(ex::kType2.prompts.size()) - 1) {
           termwise::testing::failNextAllocationOf((longAnswer.size() + 1) * sizeof(char16_t));
         }
       };
       buttonOf(window_.get(), ex::kType2)->click();
       QVERIFY2(termwise::testing::allocationFailed(), "the answer's allocation was not tried");
-      QCOMPARE(driver.seen.size(), 3);  // the prompts, and no message
+      QCOMPARE(driver.seen.size(), qsizetype(ex::kType2.prompts.size()));  // the prompts, no message
     }
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window_->isVisible());

@@ -22,12 +22,16 @@ class tst_Wayland : public QObject {
     FrmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DialogDriver driver({pasted(u"4"), pasted(u"6"), pasted(u"14")});
-    buttonOf(&window, ex::kType1)->click();
-    QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(driver.seen[0].text, toQString(ex::kFirstItem));
-    QCOMPARE(driver.seen[3].title, toQString(ex::kTitle));
-    QCOMPARE(driver.seen[3].text, toQString(ex::sumToLastItemMessage(54)));
+    // The first button's command, each answer pasted.
+    const Run run = firstButtonsRun();
+    QList<Reply> replies;
+    for (const Reply& reply : run.replies) replies.append(pasted(reply.text));
+    DialogDriver driver(replies);
+    buttonOf(&window, *run.button)->click();
+    QCOMPARE(driver.seen.size(), run.dialogs());
+    QCOMPARE(driver.seen[0].text, run.prompts[0]);
+    QCOMPARE(driver.seen.last().title, toQString(ex::kTitle));
+    QCOMPARE(driver.seen.last().text, run.message);
   }
 };
 

@@ -41,18 +41,19 @@ class tst_X11Clipboard : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString clipboard, primary, selected;
-    DialogDriver driver({typed(u"4"), typed(u"6"), typed(u"14")}, [&](InformationBox* box) {
+    const Run run = firstButtonsRun();
+    DialogDriver driver(run.replies, [&](InformationBox* box) {
       QTRY_VERIFY(box->isActiveWindow());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
       clipboard = readFromOutside("clipboard");
-      selected = dragOverFirstHalf(box->textLabel());
+      selected = dragOverFirstHalf(textOf(box));
       primary = readFromOutside("primary");
-      QTest::mouseClick(box->okButton(), Qt::LeftButton);
+      QTest::mouseClick(okOf(box), Qt::LeftButton);
     });
-    buttonOf(&window, ex::kType1)->click();
-    QCOMPARE(driver.seen.size(), 4);
-    QCOMPARE(clipboard, toQString(ex::sumToLastItemMessage(54)));
-    QVERIFY2(!selected.isEmpty() && selected.size() < 15, qPrintable(selected));
+    buttonOf(&window, *run.button)->click();
+    QCOMPARE(driver.seen.size(), run.dialogs());
+    QCOMPARE(clipboard, run.message);
+    QVERIFY2(!selected.isEmpty() && selected.size() < run.message.size(), qPrintable(selected));
     QCOMPARE(primary, selected);
   }
 };

@@ -48,6 +48,9 @@ InformationBox::InformationBox(const QString& message, QWidget* parent)
   }();
   Q_UNUSED(accessibleAsAnAlert);
   setWindowTitle(toQString(termwise::applicationTitle));
+  icon_->setObjectName(QStringLiteral("icon"));
+  text_->setObjectName(QStringLiteral("text"));
+  buttons_->setObjectName(QStringLiteral("buttons"));
 
   const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
@@ -102,14 +105,12 @@ void InformationBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-QString InformationBox::text() const { return text_->text(); }
-
 QPushButton* InformationBox::okButton() const { return buttons_->button(QDialogButtonBox::Ok); }
 
 void InformationBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     QGuiApplication::clipboard()->setText(text_->hasSelectedText() ? text_->selectedText()
-                                                                  : text());
+                                                                  : text_->text());
     event->accept();
     return;
   }

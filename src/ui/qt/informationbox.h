@@ -12,14 +12,8 @@ class InformationBox final : public QDialog {
   Q_OBJECT
 
  public:
+  // Its parts are named as what they are: "icon", "text" and "buttons".
   InformationBox(const QString& message, QWidget* parent = nullptr);
-
-  QString text() const;
-  // Its parts, for the tests to find and work as a user does.
-  QLabel* iconLabel() const { return icon_; }
-  QLabel* textLabel() const { return text_; }
-  QDialogButtonBox* buttons() const { return buttons_; }
-  QPushButton* okButton() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -29,6 +23,7 @@ class InformationBox final : public QDialog {
   // Fixes the box's size for the screen it shows on: the text wraps as in
   // Qt's own message box, within a width that fits the screen.
   void fitToScreen();
+  QPushButton* okButton() const;
 
   QLabel* icon_;
   QLabel* text_;
