@@ -58,6 +58,13 @@ inline std::vector<HostileAnswer> hostileAnswers() {
   };
 }
 
+// The button whose last prompt they go to, and the replies of its
+// conversation: 4 and 6 typed, then the answer pasted.
+inline constexpr const expected::Button& kHostileButton = expected::kType2;
+inline std::vector<expected::Reply> hostileReplies(std::u16string_view answer) {
+  return {expected::typed(u"4"), expected::typed(u"6"), expected::pasted(answer)};
+}
+
 // The message of {4,6,...,n} for a count of n.
 inline std::u16string sumOfFirstItemsMessage(int n) {
   return expected::sumOfFirstItemsMessage(n, static_cast<long long>(n) * (n + 3));

@@ -63,6 +63,23 @@ const char* kindName(ex::Reply::Kind kind) {
   return "?";
 }
 
+// A JSON list of replies, each its kind and its text.
+std::string repliesOf(const std::vector<ex::Reply>& replies) {
+  return list(replies, [](const ex::Reply& reply) {
+    return std::string("{\"kind\": \"") + kindName(reply.kind) + "\", \"text\": " +
+           quoted(reply.text) + "}";
+  });
+}
+
+// A JSON list of conversations.
+std::string conversationsOf(const std::vector<ex::Conversation>& all) {
+  return list(all, [](const ex::Conversation& c) {
+    return std::string("\n    {\"name\": ") + quoted(widened(c.name)) + ", \"button\": \"" +
+           c.button->name + "\", \"replies\": " + repliesOf(c.replies) +
+           ", \"message\": " + quoted(c.message) + "}";
+  }, ",");
+}
+
 }  // namespace
 
 int main() {
@@ -78,22 +95,14 @@ int main() {
            quoted(button.caption) + ", \"description\": " + quoted(button.description) +
            ", \"prompts\": " + list(button.prompts, quoted) + "}";
   }, ",") + ",\n";
-  const auto conversations = [](const std::vector<ex::Conversation>& all) {
-    return list(all, [](const ex::Conversation& c) {
-      return std::string("\n    {\"name\": ") + quoted(widened(c.name)) + ", \"button\": \"" +
-             c.button->name + "\", \"replies\": " +
-             list(c.replies, [](const ex::Reply& reply) {
-               return std::string("{\"kind\": \"") + kindName(reply.kind) + "\", \"text\": " +
-                      quoted(reply.text) + "}";
-             }) +
-             ", \"message\": " + quoted(c.message) + "}";
-    }, ",");
-  };
-  json += "  \"conversations\": " + conversations(ex::conversations()) + ",\n";
-  json += "  \"comma_conversations\": " + conversations(ex::commaConversations()) + ",\n";
+  json += "  \"conversations\": " + conversationsOf(ex::conversations()) + ",\n";
+  json += "  \"session_conversations\": " + conversationsOf(ex::sessionConversations()) + ",\n";
+  json += "  \"comma_conversations\": " + conversationsOf(ex::commaConversations()) + ",\n";
+  json += std::string("  \"hostile_button\": \"") + termwise::testing::kHostileButton.name + "\",\n";
   json += "  \"hostile_answers\": " +
           list(termwise::testing::hostileAnswers(), [](const termwise::testing::HostileAnswer& row) {
             return std::string("\n    {\"name\": ") + quoted(widened(row.name)) +
+                   ", \"replies\": " + repliesOf(termwise::testing::hostileReplies(row.answer)) +
                    ", \"answer\": " + quoted(row.answer) + ", \"read_by_qt\": " +
                    std::to_string(row.readByQt) + ", \"read_by_win32\": " +
                    std::to_string(row.readByWin32) + ", \"read_by_web\": " +

@@ -302,7 +302,10 @@ TEST_P(CommandsProperty, OneMessageAfterItsPromptsAndExactSums) {
     ASSERT_EQ(dialogs.messages.size(), 1u) << row.name;
     ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
     std::string with;
-    for (const std::int64_t value : values) with += " " + std::to_string(value);
+    for (const std::int64_t value : values) {
+      with += ' ';
+      with += std::to_string(value);
+    }
     ASSERT_EQ(narrow(dialogs.messages[0]), narrow(model.message(values)))
         << row.name << " with" << with;
   }

@@ -33,8 +33,8 @@ using ::toQString;
 
 // Every button that users are told of is a row of the window's table, and
 // there is no other; a table kept per button is of that size.
-static_assert(std::size(termwise::layout::kButtons) == std::size(ex::kButtons),
-              "tests/common/expected.h and the window's table differ in their buttons");
+static_assert(ex::describesEachRow(termwise::layout::kButtons),
+              "every button of the window's table needs its row in tests/common/expected.h");
 
 // The message box's parts, found by their names, as a screen reader's
 // or a test tool's look at the box finds them.

@@ -34,9 +34,10 @@ class tst_Hostile : public QObject {
     QFETCH(int, fieldLength);
     QFETCH(QString, message);
     {
-      const QList<Reply> replies = {typed(u"4"), typed(u"6"), pasted(answer.toStdU16String())};
+      const auto shared = termwise::testing::hostileReplies(answer.toStdU16String());
+      const QList<Reply> replies(shared.begin(), shared.end());
       DialogDriver driver(replies);
-      buttonOf(window_.get(), ex::kType2)->click();
+      buttonOf(window_.get(), termwise::testing::kHostileButton)->click();
       QCOMPARE(driver.seen.size(), replies.size() + 1);
       QCOMPARE(driver.seen[replies.size() - 1].answer.size(), fieldLength);
       QCOMPARE(driver.seen.last().text, message);

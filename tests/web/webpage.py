@@ -453,6 +453,16 @@ class Picture:
 
 # --- A command from its button to its message ------------------------------
 
+def first_run(expected):
+    """The first button and its session conversation (the expected texts
+    have one for each button): (button, prompts, replies, message)."""
+    button = expected["buttons"][0]
+    for c in expected["session_conversations"]:
+        if c["button"] == button["name"]:
+            return button["name"], button["prompts"], c["replies"], c["message"]
+    raise ValueError(f"the expected texts have no session conversation for {button['name']}")
+
+
 def answer(page, reply):
     """Answers the open prompt as a user gives the reply (expected.h's
     kinds): typed key by key or pasted, then OK clicked; or Cancel clicked,

@@ -32,8 +32,8 @@ namespace ex = termwise::expected;
 inline const std::wstring kCaption = toWstring(ex::kWindowCaption);
 
 namespace layout = termwise::layout;
-static_assert(std::size(layout::kButtons) == std::size(ex::kButtons),
-              "tests/common/expected.h and the window's table differ in their buttons");
+static_assert(ex::describesEachRow(layout::kButtons),
+              "every button of the window's table needs its row in tests/common/expected.h");
 constexpr std::size_t kButtonCount = std::size(ex::kButtons);
 
 // A button's row in the tables.
@@ -330,6 +330,16 @@ inline void converse(const Program& program, const Conversation& c) {
 inline void run(const Program& program, const Conversation& c) {
   PostMessageW(program.button(c.button), BM_CLICK, 0, 0);
   converse(program, c);
+}
+
+// The conversations of a table that every layer shares, as this driver
+// has them.
+inline std::vector<Conversation> asDriven(const std::vector<ex::Conversation>& shared) {
+  std::vector<Conversation> rows;
+  for (const ex::Conversation& c : shared) {
+    rows.push_back({c.name, rowOf(*c.button), c.replies, toWstring(c.message)});
+  }
+  return rows;
 }
 
 inline Conversation sumToLastItem(const char* name) {

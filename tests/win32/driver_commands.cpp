@@ -15,17 +15,8 @@ using Commands = StartedWith<Conversation>;
 
 TEST_P(Commands, RunFromButtonToMessage) { run(program, GetParam()); }
 
-// The shared conversations, as this driver has them.
-std::vector<Conversation> sharedConversations() {
-  std::vector<Conversation> rows;
-  for (const ex::Conversation& c : ex::conversations()) {
-    rows.push_back({c.name, rowOf(*c.button), c.replies, toWstring(c.message)});
-  }
-  return rows;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Conversations, Commands, ::testing::ValuesIn(sharedConversations()),
+    Conversations, Commands, ::testing::ValuesIn(asDriven(ex::conversations())),
     [](const auto& info) { return caseName(info.param.name); });
 
 // --- Pasted answers no one should give ---
@@ -33,10 +24,13 @@ INSTANTIATE_TEST_SUITE_P(
 using Hostile = StartedWith<termwise::testing::HostileAnswer>;
 
 // Read under the ordinary rules, and the window stays usable afterwards.
+// On purpose one command only, {4,6,...,n}, whose message shows the count
+// that the last answer was read as.
 TEST_P(Hostile, AnswerIsReadAsANumberOrZero) {
   const auto& row = GetParam();
   const std::wstring message = toWstring(termwise::testing::sumOfFirstItemsMessage(row.readByWin32));
-  run(program, {row.name, kType2, {typed(u"4"), typed(u"6"), pasted(row.answer)}, message});
+  run(program, {row.name, rowOf(termwise::testing::kHostileButton),
+                termwise::testing::hostileReplies(row.answer), message});
   run(program, sumToLastItem("the next command"));
 }
 
@@ -57,14 +51,7 @@ TEST_P(CommaLocale, ReadsTheCommaAsTheSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Separators, CommaLocale,
-    ::testing::Values(
-        Conversation{"comma fractions are rounded", kType2,
-                     {typed(u"2,5"), typed(u"3,5"), typed(u"4")}, toWstring(ex::sumOfFirstItemsMessage(4, 20))},
-        Conversation{"a point is not a number", kType2, {typed(u"2.5"), typed(u"4"), typed(u"3")},
-                     toWstring(ex::sumOfFirstItemsMessage(3, 12))},
-        Conversation{"comma count rounds to even", kType2,
-                     {typed(u"1"), typed(u"2"), typed(u"2,5")}, toWstring(ex::sumOfFirstItemsMessage(2, 3))}),
+    Separators, CommaLocale, ::testing::ValuesIn(asDriven(ex::commaConversations())),
     [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

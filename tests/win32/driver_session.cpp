@@ -5,21 +5,16 @@
 namespace termwise::driver {
 namespace {
 
-// Each command 200 times in one process: its memory after the first 20
-// rounds and after the last must not differ by 1 MiB or more, and its GDI
-// and USER object counts must not change where Wine reports them.
+// Each command of the table 200 times in one process, each with its
+// session conversation (expected.h): its memory after the first 20 rounds
+// and after the last must not differ by 1 MiB or more, and its GDI and
+// USER object counts must not change where Wine reports them.
 using LongSession = Started;
 
 TEST_F(LongSession, KeepsItsMemoryAndHandles) {
   constexpr int kRounds = 200;
   constexpr int kWarmUp = 20;
-  const Conversation runs[] = {
-      sumToLastItem("long session, sum to last item"),
-      {"long session, sum of first items", kType2, {typed(u"4"), kCancelled, typed(u"abc")},
-       toWstring(ex::sumOfFirstItemsMessage(0, 0))},
-      {"long session, rule", kRule, {typed(u"10"), typed(u"7"), kClosed},
-       toWstring(ex::kNotArithmetic)},
-  };
+  const std::vector<Conversation> runs = asDriven(ex::sessionConversations());
   struct Reading {
     SIZE_T privateBytes = 0;
     DWORD gdi = 0, user = 0;

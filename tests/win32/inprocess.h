@@ -19,8 +19,8 @@ namespace termwise::inprocess {
 
 namespace ex = termwise::expected;
 namespace layout = termwise::layout;
-static_assert(std::size(layout::kButtons) == std::size(ex::kButtons),
-              "tests/common/expected.h and the window's table differ in their buttons");
+static_assert(ex::describesEachRow(layout::kButtons),
+              "every button of the window's table needs its row in tests/common/expected.h");
 
 // The control id of a button that users are told of.
 inline int idOf(const ex::Button& button) {
