@@ -41,7 +41,13 @@ set(CPACK_PACKAGE_NAME termwise)
 set(CPACK_PACKAGE_VERSION ${TERMWISE_VERSION_TEXT})
 set(CPACK_PACKAGE_CONTACT "The Termwise developers <developers@termwise.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for arithmetic sequences")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${debian}/description.txt)
+# The description lists the window's commands, made from its table at
+# build time; CPack reads it as it packages (its project settings, which it
+# reads then, set it).
+set(description ${CMAKE_BINARY_DIR}/debian/description.txt)
+termwise_document(${debian}/description.txt.in ${description} debian)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/debian/cpack-settings.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "file(READ \"${description}\" CPACK_PACKAGE_DESCRIPTION)\n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

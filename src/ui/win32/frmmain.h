@@ -1,5 +1,5 @@
-// The program's only window, on Win32: three buttons at fixed places, one
-// per command.
+// The program's only window, on Win32: a button at a fixed place for each
+// row of the window's table (layout.h), one per command.
 #pragma once
 
 #include <windows.h>
