@@ -54,10 +54,22 @@ inline void expectIconSize(HICON icon, int side, const char* name) {
   DeleteObject(info.hbmMask);
 }
 
+// The end of each window that a test makes posts WM_QUIT, as the
+// program's own does; the test program takes it from the queue once each
+// test has ended (and its windows with it), so that no later modal loop
+// meets it.
+class TakesTheQuitMessage : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { takeQuitMessage(); }
+};
+inline const bool kTakesTheQuitMessage = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TakesTheQuitMessage);
+  return true;
+}();
+
 class Window : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(frmMain.window(), nullptr); }
-  FrmMain frmMain{instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning};
+  FrmMain frmMain{instance()};
 };
 
 }  // namespace termwise::inprocess

@@ -187,7 +187,7 @@ TEST_F(Window, FollowsAChangeOfDpi) {
 // As on Windows 7: the lookups find nothing, and the screen's dpi is the
 // only one there is.
 TEST(WindowAsOnWindows7, LaidOutForTheScreensDpi) {
-  FrmMain frmMain(instance(), DpiFunctions{}, FrmMain::Closing::LeavesProgramRunning);
+  FrmMain frmMain(instance(), DpiFunctions{});
   ASSERT_NE(frmMain.window(), nullptr);
   const UINT dpi = screenDpi();
   std::printf("system dpi without the per-monitor functions: %u\n", dpi);
@@ -208,7 +208,7 @@ UINT WINAPI dpiOfAnotherMonitor(HWND) { return screenDpi() * 3 / 2; }
 TEST(WindowOnAMonitorOfAnotherDpi, LaidOutForThatMonitor) {
   DpiFunctions dpi = DpiFunctions::lookUp();
   dpi.getDpiForWindow = dpiOfAnotherMonitor;
-  FrmMain frmMain(instance(), dpi, FrmMain::Closing::LeavesProgramRunning);
+  FrmMain frmMain(instance(), dpi);
   HWND main = frmMain.window();
   ASSERT_NE(main, nullptr);
   const UINT monitorDpi = screenDpi() * 3 / 2;

@@ -1,6 +1,6 @@
 // The window's life in its own process: the end of the message loop,
 // destruction, its icons, creation that fails, a window class of another's
-// name, and two windows in one process.
+// name, and one window at a time.
 #include "inprocess.h"
 
 #include <memory>
@@ -15,20 +15,6 @@ TEST(WindowLife, TheProgramsWindowEndsTheMessageLoop) {
   DestroyWindow(frmMain.window());
   EXPECT_EQ(frmMain.window(), nullptr) << "no handle once the window is gone";
   EXPECT_TRUE(takeQuitMessage()) << "WM_QUIT posted";
-}
-
-TEST(WindowLife, AnotherWindowLeavesTheMessageLoopAlone) {
-  takeQuitMessage();
-  {
-    FrmMain closed(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(closed.window(), nullptr);
-    SendMessageW(closed.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(closed.window(), nullptr) << "closing destroys the window";
-    FrmMain destroyed(instance(), DpiFunctions::lookUp(),
-                      FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(destroyed.window(), nullptr);
-  }
-  EXPECT_FALSE(takeQuitMessage()) << "WM_QUIT posted";
 }
 
 // What the window holds of its object once the last message is through.
@@ -55,7 +41,7 @@ TEST(WindowLife, TheDestroyedWindowNoLongerPointsAtItsObject) {
   const HHOOK hook =
       SetWindowsHookExW(WH_CALLWNDPROCRET, watchLastMessage, nullptr, GetCurrentThreadId());
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     watch.window = frmMain.window();
     ASSERT_NE(watch.window, nullptr);
   }
@@ -101,7 +87,7 @@ TEST(WindowLife, ItsIconsLiveAsLongAsTheWindow) {
   iconWatch = &watch;
   HHOOK hook = nullptr;
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     watch.window = frmMain.window();
     ASSERT_NE(watch.window, nullptr);
     watch.large = windowIcon(watch.window, ICON_BIG);
@@ -129,11 +115,11 @@ LRESULT CALLBACK refuseButtons(int code, WPARAM wParam, LPARAM lParam) {
 TEST(WindowLife, NoWindowWithoutItsButtons) {
   const HHOOK hook = SetWindowsHookExW(WH_CBT, refuseButtons, nullptr, GetCurrentThreadId());
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     EXPECT_EQ(frmMain.window(), nullptr);
   }
   UnhookWindowsHookEx(hook);
-  FrmMain afterwards(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+  FrmMain afterwards(instance());
   EXPECT_NE(afterwards.window(), nullptr) << "a window made afterwards has its buttons";
 }
 
@@ -153,49 +139,29 @@ TEST(WindowLife, NoWindowOfAClassThatIsNotItsOwn) {
   foreign.lpszClassName = L"TermwiseMain";
   ASSERT_TRUE(RegisterClassExW(&foreign));
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     EXPECT_EQ(frmMain.window(), nullptr);
   }
   EXPECT_EQ(classProcedure(), &DefWindowProcW) << "the other code's class is left registered";
   EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
 }
 
-// Two windows in one process share the class that the first registered;
-// each keeps working, with its icons, whichever goes first, and the class
-// is unregistered by the one that registered it.
-TEST(WindowLife, TwoWindowsInOneProcess) {
-  for (const bool registrarFirst : {true, false}) {
-    SCOPED_TRACE(registrarFirst ? "the first window goes first" : "the second window goes first");
-    auto first = std::make_unique<FrmMain>(instance(), DpiFunctions::lookUp(),
-                                           FrmMain::Closing::LeavesProgramRunning);
-    auto second = std::make_unique<FrmMain>(instance(), DpiFunctions::lookUp(),
-                                            FrmMain::Closing::LeavesProgramRunning);
-    ASSERT_NE(first->window(), nullptr);
-    ASSERT_NE(second->window(), nullptr);
-    auto& goesFirst = registrarFirst ? first : second;
-    auto& staysOn = registrarFirst ? second : first;
-    goesFirst.reset();
-    HWND left = staysOn->window();
-    ASSERT_TRUE(IsWindow(left));
-    EXPECT_NE(classProcedure(), nullptr) << "the class of the window left is registered";
-    expectIconSize(windowIcon(left, ICON_BIG), GetSystemMetrics(SM_CXICON), "large window icon");
-    expectIconSize(windowIcon(left, ICON_SMALL), GetSystemMetrics(SM_CXSMICON),
-                   "small window icon");
-    EXPECT_NE(GetDlgItem(left, buttonId(0)), nullptr) << "its buttons are there";
-    staysOn.reset();
-    if (registrarFirst) {
-      // Windows refused to unregister a class that a window still used, and
-      // the object that registered it is gone: the class stays, still ours.
-      EXPECT_NE(classProcedure(), nullptr);
-      {
-        FrmMain third(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
-        EXPECT_NE(third.window(), nullptr) << "a later window still gets the class";
-      }
-      EXPECT_TRUE(UnregisterClassW(L"TermwiseMain", instance()));
-    } else {
-      EXPECT_EQ(classProcedure(), nullptr) << "the registrar unregistered the class";
-    }
+// One window at a time, as the program has it: while the first is up, a
+// second is not made (its class is the first's), and once the first is
+// gone the class goes with it and a window is made again.
+TEST(WindowLife, OneWindowAtATime) {
+  {
+    FrmMain first(instance());
+    ASSERT_NE(first.window(), nullptr);
+    FrmMain second(instance());
+    EXPECT_EQ(second.window(), nullptr) << "a second window beside the first";
+    EXPECT_TRUE(IsWindow(first.window())) << "the first is left as it was";
   }
+  EXPECT_EQ(classProcedure(), nullptr) << "the class went with its window";
+  takeQuitMessage();
+  FrmMain again(instance());
+  EXPECT_NE(again.window(), nullptr) << "a window once the first is gone";
+  EXPECT_NE(GetDlgItem(again.window(), buttonId(0)), nullptr) << "with its buttons";
 }
 
 }  // namespace

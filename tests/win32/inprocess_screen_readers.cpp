@@ -41,7 +41,7 @@ class WindowForScreenReaders : public WithRecordingAnnotations,
 // the service.
 TEST_P(WindowForScreenReaders, DescribesEachButtonWhenFirstAsked) {
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     ASSERT_NE(frmMain.window(), nullptr);
     ShowWindow(frmMain.window(), SW_SHOWNORMAL);
     MSG msg;
@@ -94,7 +94,7 @@ TEST_F(WindowBeingMade, DescribesItsButtonsOnceTheyAreAllThere) {
   const HHOOK hook =
       SetWindowsHookExW(WH_CBT, askWhileButtonsAreMade, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
-  FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+  FrmMain frmMain(instance());
   UnhookWindowsHookEx(hook);
   ASSERT_NE(frmMain.window(), nullptr);
   EXPECT_EQ(annotations.setCalls, 0) << "nothing described while the buttons were being made";
@@ -115,7 +115,7 @@ using WindowUnderMemoryPressure = WithRecordingAnnotations;
 
 TEST_F(WindowUnderMemoryPressure, AnAllocationFailingInAMessageLeavesTheWindow) {
   {
-    FrmMain frmMain(instance(), DpiFunctions::lookUp(), FrmMain::Closing::LeavesProgramRunning);
+    FrmMain frmMain(instance());
     ASSERT_NE(frmMain.window(), nullptr);
     // The first description's text, as the window copies it.
     termwise::testing::failNextAllocationOf(

@@ -129,33 +129,12 @@ LRESULT CALLBACK plainButtonProc(HWND button, UINT message, WPARAM wParam,
   return DefSubclassProc(button, message, wParam, lParam);
 }
 
-enum class ClassRegistration { Failed, Registered, Reused };
-
-// The window class, registered by the first FrmMain of the process; a later
-// one, while it is still registered, reuses it. A class of that name that
-// some other code registered, with another window procedure, is not ours
-// to use.
-ClassRegistration registerWindowClass(const WNDCLASSEXW& windowClass) {
-  if (RegisterClassExW(&windowClass)) return ClassRegistration::Registered;
-  if (GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return ClassRegistration::Failed;
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  const bool ours = GetClassInfoExW(windowClass.hInstance, windowClass.lpszClassName,
-                                    &existing) &&
-                    existing.lpfnWndProc == windowClass.lpfnWndProc;
-  return ours ? ClassRegistration::Reused : ClassRegistration::Failed;
-}
-
 }  // namespace
 
-FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
-    : instance_(instance),
-      dpiFunctions_(dpi),
-      closing_(closing),
-      buttonFace_(chooseButtonFace()) {
-  // The class has no icons: it may outlive this object, or belong to
-  // another FrmMain of the process, so each window carries icons of its own
-  // (WM_SETICON), which live as long as the window.
+FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi)
+    : instance_(instance), dpiFunctions_(dpi), buttonFace_(chooseButtonFace()) {
+  // The class has no icons: the window carries its own (WM_SETICON), at the
+  // sizes for its monitor's dpi.
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
@@ -163,9 +142,8 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
-  const ClassRegistration registration = registerWindowClass(windowClass);
-  if (registration == ClassRegistration::Failed) return;
-  registeredClass_ = registration == ClassRegistration::Registered;
+  if (!RegisterClassExW(&windowClass)) return;
+  registeredClass_ = true;
 
   // Sized for the system dpi first; WM_CREATE corrects it for the dpi of
   // the monitor the window lands on.
@@ -178,9 +156,7 @@ FrmMain::FrmMain(HINSTANCE instance, const DpiFunctions& dpi, Closing closing)
 
 FrmMain::~FrmMain() {
   if (window_) DestroyWindow(window_);
-  // Only the object that registered the class unregisters it. While a
-  // window of another FrmMain still uses it, Windows refuses, and the class
-  // (which holds nothing of this object's) stays for the process.
+  // The class goes with the window that it was registered for.
   if (registeredClass_) UnregisterClassW(kWindowClass, instance_);
   if (font_) DeleteObject(font_);
   if (largeIcon_) DestroyIcon(largeIcon_);
@@ -320,7 +296,7 @@ LRESULT FrmMain::handleMessage(HWND window, UINT message, WPARAM wParam,
       break;
     case WM_DESTROY:
       forgetDescriptions();
-      if (closing_ == Closing::EndsProgram) PostQuitMessage(0);
+      PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);

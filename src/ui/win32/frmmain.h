@@ -26,17 +26,12 @@ static_assert(buttonId(std::size(termwise::layout::kButtons)) <= 0xFFFF,
 
 class FrmMain {
  public:
-  // What the window's end means: the program's own window ends the program
-  // (its message loop gets WM_QUIT); a window that a test makes in its own
-  // process leaves that process's message loop alone.
-  enum class Closing { EndsProgram, LeavesProgramRunning };
-
   // Registers the window class and creates the (hidden) window; window()
-  // is null when either fails. `dpi` holds the dpi functions this Windows
-  // has; tests pass none of them to see the window as Windows 7 lays it out.
-  explicit FrmMain(HINSTANCE instance,
-                   const DpiFunctions& dpi = DpiFunctions::lookUp(),
-                   Closing closing = Closing::EndsProgram);
+  // is null when either fails (a class of the name already registered
+  // fails it: the program has one window). `dpi` holds the dpi functions
+  // this Windows has, as DpiFunctions::lookUp() finds them. The window's
+  // end ends the program: its message loop gets WM_QUIT.
+  explicit FrmMain(HINSTANCE instance, const DpiFunctions& dpi = DpiFunctions::lookUp());
   ~FrmMain();
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
@@ -61,7 +56,6 @@ class FrmMain {
 
   HINSTANCE instance_;
   DpiFunctions dpiFunctions_;
-  Closing closing_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // what the window is laid out for
   HWND window_ = nullptr;
   // In the order of the layout's button table, which is also tab order.
@@ -77,7 +71,7 @@ class FrmMain {
   std::optional<Ole32> com_;
   bool comInitialized_ = false;  // this window initialized COM on the thread
   IAccPropServices* accessibility_ = nullptr;  // holds the descriptions
-  bool registeredClass_ = false;  // this object registered the window class
+  bool registeredClass_ = false;
   HICON largeIcon_ = nullptr;  // the window's, set with WM_SETICON
   HICON smallIcon_ = nullptr;
   HWND lastFocus_ = nullptr;
