@@ -1,5 +1,12 @@
 # The Debian package, built by CPack's DEB generator from what the install
 # rules put in place, plus the documents Debian wants of every package.
+# Debian's own helpers for these (dh_installchangelogs, dh_compress,
+# dh_strip) work only inside the build of a Debian source package, under
+# dpkg-buildpackage with a debian/rules, which a CPack package is not; so
+# the three small steps are taken here, each the way those helpers take
+# it: the copyright file in Debian's machine-readable form, the changelog
+# compressed with gzip -9n, and the program stripped of what dh_strip
+# removes beyond what CPack's strip does.
 # Depends comes from the program's shared libraries (dpkg-shlibdeps); every
 # time stamp in the package is SOURCE_DATE_EPOCH, which make package takes
 # from the last commit, so the same commit gives the same bytes.
