@@ -51,7 +51,7 @@ def debian_commands(text):
 
 
 def text_commands(text):
-    rows = re.findall(r"^  (\S+) {2,}\S", text, re.MULTILINE)
+    rows = re.findall(r"^  (\S(?:\S| (?! ))*) {2,}\S", text, re.MULTILINE)
     if not rows:
         raise NotUnderstood("the text lists no command")
     return rows
