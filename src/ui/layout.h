@@ -109,7 +109,27 @@ constexpr bool everyCommandTakesItsPrompts() {
   }
   return true;
 }
+// Every text of the table is printable ASCII, as every fixed text of the
+// program is, so that each document and page it is written into holds it
+// as it is.
+constexpr bool printableAscii(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  return !text.empty();
+}
+constexpr bool everyTextPrintableAscii() {
+  if (!printableAscii(kCaption)) return false;
+  for (const Button& button : kButtons) {
+    if (!printableAscii(button.caption) || !printableAscii(button.description)) return false;
+    for (const std::u16string_view prompt : button.prompts) {
+      if (!printableAscii(prompt)) return false;
+    }
+  }
+  return true;
+}
 static_assert(everyButtonInsideTheWindow(), "a button lies outside the client area");
+static_assert(everyTextPrintableAscii(), "a text of the table is not printable ASCII");
 static_assert(noButtonsOverlap(), "two buttons overlap");
 static_assert(tabOrderTopToBottom(), "the buttons are not listed from top to bottom");
 static_assert(everyCommandTakesItsPrompts(),

@@ -381,6 +381,11 @@ def prompt_problems(nodes, expected, prompt):
     names = sorted(n["name"] for n in by_role(nodes, "button"))
     if names != ["Cancel", "OK"]:
         problems.append(f"the buttons are {names}")
+    # The prompts that size the dialog are unseen and unheard.
+    others = {p for b in expected["buttons"] for p in b["prompts"]} - {prompt}
+    heard = sorted({n["name"] for n in inside if n["role"] == "StaticText"} & others)
+    if heard:
+        problems.append(f"it also reads out {heard}")
     return problems
 
 

@@ -18,12 +18,9 @@ namespace {
 
 namespace layout = termwise::layout;
 
-// The table's texts are ASCII, as every fixed text of the program is.
-std::string ascii(std::u16string_view text) {
-  std::string out;
-  for (const char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
+// The table's texts are printable ASCII, as every fixed text of the
+// program is (the table checks it as it compiles).
+std::string ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
 // Roff text: a hyphen-minus as the minus sign it stands for, and nothing
 // that roff would read as a request.
