@@ -7,8 +7,8 @@
 # it: the copyright file in Debian's machine-readable form, the changelog
 # compressed with gzip -9n, and the program stripped of what dh_strip
 # removes beyond what CPack's strip does.
-# Depends comes from the program's shared libraries (dpkg-shlibdeps); every
-# time stamp in the package is SOURCE_DATE_EPOCH, which make package takes
+# Depends comes from the program's shared libraries (dpkg-shlibdeps, run
+# as the program is built, cmake/ShlibDepends.cmake); every time stamp in the package is SOURCE_DATE_EPOCH, which make package takes
 # from the last commit, so the same commit gives the same bytes.
 include(GNUInstallDirs)
 set(debian ${PROJECT_SOURCE_DIR}/packaging/debian)
@@ -53,14 +53,24 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for arithmetic sequences")
 # reads then, set it).
 set(description ${CMAKE_BINARY_DIR}/debian/description.txt)
 termwise_document(${debian}/description.txt.in ${description} debian)
+# Depends likewise: dpkg-shlibdeps takes seconds, so it runs when the
+# program changes, not each time the package is made.
+set(depends ${CMAKE_BINARY_DIR}/debian/depends.txt)
+add_custom_command(OUTPUT ${depends}
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:termwise> -DOUTPUT=${depends}
+          -P ${PROJECT_SOURCE_DIR}/cmake/ShlibDepends.cmake
+  DEPENDS termwise ${PROJECT_SOURCE_DIR}/cmake/ShlibDepends.cmake
+  VERBATIM)
+add_custom_target(termwise_debian_depends ALL DEPENDS ${depends})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/debian/cpack-settings.cmake)
-file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "file(READ \"${description}\" CPACK_PACKAGE_DESCRIPTION)\n")
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "file(READ \"${description}\" CPACK_PACKAGE_DESCRIPTION)\n"
+     "file(READ \"${depends}\" CPACK_DEBIAN_PACKAGE_DEPENDS)\n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
@@ -73,4 +83,7 @@ set(termwise_remove_old_packages ${CMAKE_BINARY_DIR}/remove-old-packages.cmake)
 file(WRITE ${termwise_remove_old_packages}
      "file(GLOB old \"\${CPACK_OUTPUT_FILE_PREFIX}/*.deb\")\nif(old)\n  file(REMOVE \${old})\nendif()\n")
 set(CPACK_PRE_BUILD_SCRIPTS ${termwise_remove_old_packages})
+# CPack's install step builds the tree again first unless told not to; the
+# package preset's build step has just built it.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)
