@@ -17,44 +17,41 @@ class NotUnderstood(Exception):
     """A document in which no command list was found."""
 
 
+def listed(pattern, text, nothing):
+    """Each match of the pattern's group in text; NotUnderstood, saying
+    `nothing`, where there is none."""
+    rows = re.findall(pattern, text, re.MULTILINE)
+    if not rows:
+        raise NotUnderstood(nothing)
+    return rows
+
+
 def readme_commands(text):
     """The captions of the README's table under "## What it does"."""
     section = re.search(r"^## What it does\n(.*?)(?=^## |\Z)", text, re.MULTILINE | re.DOTALL)
     if not section:
         raise NotUnderstood("the README has no section \"What it does\"")
-    rows = re.findall(r"^\| `([^`]+)` \|", section.group(1), re.MULTILINE)
-    if not rows:
-        raise NotUnderstood("the README's \"What it does\" has no table of commands")
-    return rows
+    return listed(r"^\| `([^`]+)` \|", section.group(1),
+                  "the README's \"What it does\" has no table of commands")
 
 
 def man_commands(text):
     """The captions of the manual page's list: each .TP's .B line."""
-    rows = re.findall(r"^\.TP\n\.B (.+)$", text, re.MULTILINE)
-    if not rows:
-        raise NotUnderstood("the manual page lists no command")
-    return [row.replace("\\-", "-").replace("\\e", "\\") for row in rows]
+    return [row.replace("\\-", "-").replace("\\e", "\\")
+            for row in listed(r"^\.TP\n\.B (.+)$", text, "the manual page lists no command")]
 
 
 def metainfo_commands(text):
-    rows = re.findall(r"<li>(.+?): ", text)
-    if not rows:
-        raise NotUnderstood("the metadata lists no command")
-    return [html.unescape(row) for row in rows]
+    return [html.unescape(row)
+            for row in listed(r"<li>(.+?): ", text, "the metadata lists no command")]
 
 
 def debian_commands(text):
-    rows = re.findall(r"^ - (.+?): ", text, re.MULTILINE)
-    if not rows:
-        raise NotUnderstood("the description lists no command")
-    return rows
+    return listed(r"^ - (.+?): ", text, "the description lists no command")
 
 
 def text_commands(text):
-    rows = re.findall(r"^  (\S(?:\S| (?! ))*) {2,}\S", text, re.MULTILINE)
-    if not rows:
-        raise NotUnderstood("the text lists no command")
-    return rows
+    return listed(r"^  (\S(?:\S| (?! ))*) {2,}\S", text, "the text lists no command")
 
 
 def counts_told(text):

@@ -12,15 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "docs/markup.h"
 #include "layout.h"
 
 namespace {
 
 namespace layout = termwise::layout;
-
-// The table's texts are printable ASCII, as every fixed text of the
-// program is (the table checks it as it compiles).
-std::string ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+using termwise::docs::ascii;
+using termwise::docs::markup;
 
 // Roff text: a hyphen-minus as the minus sign it stands for, and nothing
 // that roff would read as a request.
@@ -36,19 +35,6 @@ std::string roff(std::string_view text) {
     }
   }
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
-  return out;
-}
-
-std::string xml(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
   return out;
 }
 
@@ -107,7 +93,7 @@ std::string man() {
 std::string metainfo() {
   std::string out;
   for (const layout::Button& button : layout::kButtons) {
-    out += "      <li>" + xml(ascii(button.caption)) + ": " + xml(phrase(button.description)) +
+    out += "      <li>" + markup(ascii(button.caption)) + ": " + markup(phrase(button.description)) +
            "</li>\n";
   }
   return out;

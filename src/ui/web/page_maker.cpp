@@ -12,32 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "docs/markup.h"
 #include "layout.h"
 #include "runtime/dialogs.h"
 
 namespace {
 
 namespace layout = termwise::layout;
-
-// The table's texts as the page's files hold them: every one is printable
-// ASCII (the table checks it as it compiles).
-std::string ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+using termwise::docs::ascii;
 
 // Text for HTML's content and attributes alike.
-std::string html(std::u16string_view text) {
-  std::string out;
-  for (const char c : ascii(text)) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string html(std::u16string_view text) { return termwise::docs::markup(ascii(text)); }
 
 // A JSON string.
 std::string json(std::u16string_view text) {
