@@ -35,10 +35,29 @@ def readme_commands(text):
                   "the README's \"What it does\" has no table of commands")
 
 
+def unroff(text):
+    """Roff text as it reads: a minus sign as a hyphen-minus, \\e as a
+    backslash, no zero-width guard in front."""
+    text = text[2:] if text.startswith("\\&") else text
+    return text.replace("\\-", "-").replace("\\e", "\\")
+
+
+def man_entries(text):
+    """[(caption, description, prompts)] of the manual page's list: each
+    .TP's .B line, the sentence after it, and the prompts that the next
+    sentence quotes."""
+    entries = re.findall(r"^\.TP\n\.B ([^\n]+)\n([^\n]+)\.\nIt asks(.*?\\\(rq)\.$", text,
+                         re.MULTILINE | re.DOTALL)
+    if not entries:
+        raise NotUnderstood("the manual page lists no command")
+    return [(unroff(caption), unroff(description),
+             [unroff(prompt) for prompt in re.findall(r"\\\(lq(.*?)\\\(rq", asks)])
+            for caption, description, asks in entries]
+
+
 def man_commands(text):
-    """The captions of the manual page's list: each .TP's .B line."""
-    return [row.replace("\\-", "-").replace("\\e", "\\")
-            for row in listed(r"^\.TP\n\.B (.+)$", text, "the manual page lists no command")]
+    """The captions of the manual page's list."""
+    return [caption for caption, _, _ in man_entries(text)]
 
 
 def metainfo_commands(text):
@@ -46,12 +65,57 @@ def metainfo_commands(text):
             for row in listed(r"<li>(.+?): ", text, "the metadata lists no command")]
 
 
+# The plain-text lists are wrapped within this many columns.
+WIDTH = 78
+
+
+def wrapped_entries(text, row, indent=None):
+    """([(caption, text)], problems) of a list in which each row is a line
+    that `row` matches (its groups the caption and the start of its text),
+    and the text goes on in lines indented by `indent` blanks, or, by
+    default, to the column where the rows' texts start, which must be the
+    same in every row. The problems: a line wider than WIDTH, rows whose
+    texts start in different columns, a line that is neither a row nor
+    the next line of one."""
+    entries, columns, problems = [], [], []
+    for number, line in enumerate(text.splitlines(), 1):
+        if len(line) > WIDTH:
+            problems.append(f"line {number} is {len(line)} columns wide")
+        found = re.match(row, line)
+        if found:
+            entries.append((found.group(1), [found.group(2)]))
+            columns.append(found.start(2))
+            continue
+        lead = len(line) - len(line.lstrip(" "))
+        if entries and line.strip() and lead == (columns[-1] if indent is None else indent):
+            entries[-1][1].append(line.strip())
+        else:
+            problems.append(f"line {number} is neither a row nor its next line: {line!r}")
+    if indent is None and len(set(columns)) > 1:
+        problems.append(f"the rows' texts start in different columns ({columns})")
+    if not entries:
+        raise NotUnderstood("the text lists no command")
+    return [(caption, " ".join(parts)) for caption, parts in entries], problems
+
+
+def debian_entries(text):
+    """The Debian description's list: " - CAPTION: text", the text going on
+    in lines indented by four blanks."""
+    return wrapped_entries(text, r"^ - (.+?): (\S.*)$", indent=4)
+
+
+def text_entries(text):
+    """The Windows README's list: the captions in a column, their texts in
+    the next."""
+    return wrapped_entries(text, r"^  (\S(?:\S| (?! ))*) {2,}(\S.*)$")
+
+
 def debian_commands(text):
-    return listed(r"^ - (.+?): ", text, "the description lists no command")
+    return [caption for caption, _ in debian_entries(text)[0]]
 
 
 def text_commands(text):
-    return listed(r"^  (\S(?:\S| (?! ))*) {2,}\S", text, "the text lists no command")
+    return [caption for caption, _ in text_entries(text)[0]]
 
 
 def counts_told(text):

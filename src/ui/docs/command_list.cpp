@@ -7,6 +7,7 @@
 //   command_list debian    the Debian description's list (control-file lines)
 //   command_list text      a plain-text list, as the Windows README has it
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -42,7 +43,8 @@ std::string roff(std::string_view text) {
 // lower case.
 std::string phrase(std::u16string_view description) {
   std::string out = ascii(description);
-  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  // The program never sets a locale, so this is the C locale's: ASCII.
+  if (!out.empty()) out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
   return out;
 }
 
