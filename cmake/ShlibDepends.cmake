@@ -13,10 +13,11 @@ endforeach()
 # dpkg-shlibdeps wants to run where debian/control is; an empty one serves,
 # as for CPack.
 get_filename_component(work "${OUTPUT}.work" ABSOLUTE)
+get_filename_component(program "${PROGRAM}" ABSOLUTE)
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}/debian")
 file(WRITE "${work}/debian/control" "")
-execute_process(COMMAND dpkg-shlibdeps --ignore-missing-info -O "${PROGRAM}"
+execute_process(COMMAND dpkg-shlibdeps --ignore-missing-info -O "${program}"
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE said ERROR_VARIABLE complaints RESULT_VARIABLE status
   OUTPUT_STRIP_TRAILING_WHITESPACE)
