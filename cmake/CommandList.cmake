@@ -27,23 +27,35 @@ else()
   set(TERMWISE_COMMAND_LIST_DEPENDS command_list ${TERMWISE_COMMAND_LIST})
 endif()
 
-# termwise_document(TEMPLATE OUTPUT FORMAT [VARIABLES name...]): makes OUTPUT
-# from TEMPLATE at build time, with @TERMWISE_COMMANDS@ the command list in
-# FORMAT and @NAME@ each variable named, as it stands now; as part of every
-# build.
+# termwise_document(TEMPLATE OUTPUT FORMAT [GZIP] [VARIABLES name...]):
+# makes OUTPUT from TEMPLATE at build time, with @TERMWISE_COMMANDS@ the
+# command list in FORMAT and @NAME@ each variable named, as it stands now;
+# with GZIP, OUTPUT.gz as well, compressed as Debian wants it (gzip -9 with
+# no name or time inside, so the same text gives the same bytes). The
+# document's target, document_NAME, is built with every build; whatever
+# uses the document depends on that target rather than on the file, since
+# a second target naming the file would build it a second time, side by
+# side with the first.
 function(termwise_document template output format)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "VARIABLES")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "GZIP" "" "VARIABLES")
   set(definitions "")
   foreach(name IN LISTS arg_VARIABLES)
     list(APPEND definitions "-D${name}=${${name}}")
   endforeach()
-  add_custom_command(OUTPUT ${output}
+  set(outputs ${output})
+  set(compress "")
+  if(arg_GZIP)
+    list(APPEND outputs ${output}.gz)
+    set(compress COMMAND gzip -9 -n -c ${output} > ${output}.gz)
+  endif()
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DLIST=${TERMWISE_COMMAND_LIST} -DFORMAT=${format}
             -DTEMPLATE=${template} -DOUTPUT=${output} ${definitions}
             -P ${PROJECT_SOURCE_DIR}/cmake/FillDocument.cmake
+    ${compress}
     DEPENDS ${template} ${TERMWISE_COMMAND_LIST_DEPENDS} ${PROJECT_SOURCE_DIR}/cmake/FillDocument.cmake
     VERBATIM)
   get_filename_component(name ${output} NAME)
   string(MAKE_C_IDENTIFIER "document_${name}" target)
-  add_custom_target(${target} ALL DEPENDS ${output})
+  add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()

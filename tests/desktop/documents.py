@@ -39,7 +39,7 @@ def unroff(text):
     """Roff text as it reads: a minus sign as a hyphen-minus, \\e as a
     backslash, no zero-width guard in front."""
     text = text[2:] if text.startswith("\\&") else text
-    return text.replace("\\-", "-").replace("\\e", "\\")
+    return text.replace("\\-", "-").replace("\\(dq", '"').replace("\\e", "\\")
 
 
 def man_entries(text):
@@ -74,9 +74,10 @@ def wrapped_entries(text, row, indent=None):
     that `row` matches (its groups the caption and the start of its text),
     and the text goes on in lines indented by `indent` blanks, or, by
     default, to the column where the rows' texts start, which must be the
-    same in every row. The problems: a line wider than WIDTH, rows whose
-    texts start in different columns, a line that is neither a row nor
-    the next line of one."""
+    same in every row. The problems: a line wider than WIDTH, a line that
+    breaks before a word that would fit on it, rows whose texts start in
+    different columns, a line that is neither a row nor the next line of
+    one."""
     entries, columns, problems = [], [], []
     for number, line in enumerate(text.splitlines(), 1):
         if len(line) > WIDTH:
@@ -85,10 +86,14 @@ def wrapped_entries(text, row, indent=None):
         if found:
             entries.append((found.group(1), [found.group(2)]))
             columns.append(found.start(2))
+            previous = line
             continue
         lead = len(line) - len(line.lstrip(" "))
         if entries and line.strip() and lead == (columns[-1] if indent is None else indent):
             entries[-1][1].append(line.strip())
+            if len(previous) + 1 + len(line.split()[0]) <= WIDTH:
+                problems.append(f"line {number - 1} breaks early: {line.split()[0]!r} fits on it")
+            previous = line
         else:
             problems.append(f"line {number} is neither a row nor its next line: {line!r}")
     if indent is None and len(set(columns)) > 1:

@@ -22,8 +22,10 @@ namespace layout = termwise::layout;
 using termwise::docs::ascii;
 using termwise::docs::markup;
 
-// Roff text: a hyphen-minus as the minus sign it stands for, and nothing
-// that roff would read as a request.
+// Roff text: a hyphen-minus as the minus sign it stands for, a double
+// quote as a character (a request's arguments, as the caption after .B,
+// would take it for their quoting), and nothing that roff would read as a
+// request.
 std::string roff(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -31,6 +33,8 @@ std::string roff(std::string_view text) {
       out += "\\-";
     } else if (c == '\\') {
       out += "\\e";
+    } else if (c == '"') {
+      out += "\\(dq";
     } else {
       out += c;
     }
