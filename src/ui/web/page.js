@@ -101,16 +101,25 @@
     termwise.then(() => performance.mark("termwise:ready"));
 
     // Installable, and offline once visited: the web app's manifest, and
-    // the service worker that keeps the site's own files. A page opened
-    // from a folder has neither, and needs neither (a browser reads no
-    // manifest from a folder).
+    // the service worker that keeps the site's own files, both once the
+    // page has loaded, so that neither delays the buttons on a first
+    // visit. A page opened from a folder has neither, and needs neither (a
+    // browser reads no manifest from a folder).
     if (location.protocol !== "file:") {
-      const manifest = document.createElement("link");
-      manifest.rel = "manifest";
-      manifest.href = "manifest.webmanifest";
-      document.head.append(manifest);
-      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+      if (document.readyState === "complete") {
+        installable();
+      } else {
+        window.addEventListener("load", installable, { once: true });
+      }
     }
+  }
+
+  function installable() {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
   if (document.readyState === "loading") {
