@@ -102,16 +102,11 @@
 
     // Installable, and offline once visited: the web app's manifest, and
     // the service worker that keeps the site's own files, both once the
-    // page has loaded, so that neither delays the buttons on a first
-    // visit. A page opened from a folder has neither, and needs neither (a
-    // browser reads no manifest from a folder).
-    if (location.protocol !== "file:") {
-      if (document.readyState === "complete") {
-        installable();
-      } else {
-        window.addEventListener("load", installable, { once: true });
-      }
-    }
+    // page has loaded (which waits for this script), so that neither
+    // delays the buttons on a first visit. A page opened from a folder has
+    // neither, and needs neither (a browser reads no manifest from a
+    // folder).
+    if (location.protocol !== "file:") window.addEventListener("load", installable, { once: true });
   }
 
   function installable() {
