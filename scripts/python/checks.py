@@ -1,8 +1,10 @@
 """The tally that the checks written in Python keep: each check prints
 "ok:" or "FAIL:" with what it checked, and the run ends with the plain
 "N passed, N failed" line and a status that fails on any failure or on
-nothing checked at all. Also stand-ins for tools that print saved output,
+nothing checked at all; a check that ends without its tally (its main()
+never called, or an early exit that counts nothing) fails too. Also stand-ins for tools that print saved output,
 for the tests of the checks that read a tool's report."""
+import atexit
 import os
 import shlex
 import sys
@@ -10,6 +12,18 @@ from pathlib import Path
 
 failures = []
 passes = []
+tallied = False
+
+
+# Run last of the exit handlers (the first one registered): a check that
+# ends without its closing line, whatever its exit status would be, fails.
+@atexit.register
+def _ended_without_tally():
+    if not tallied:
+        sys.stdout.flush()
+        print("FAIL: the check ended without its tally: what it checked was not counted",
+              file=sys.stderr, flush=True)
+        os._exit(1)
 
 
 def check(ok, what):
@@ -20,6 +34,8 @@ def check(ok, what):
 
 def tally():
     """Prints the closing line; the exit status to return."""
+    global tallied
+    tallied = True
     print(f"{len(passes)} passed, {len(failures)} failed", flush=True)
     if not passes and not failures:
         print("FAIL: nothing was checked", file=sys.stderr)
