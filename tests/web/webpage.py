@@ -127,6 +127,10 @@ def browser(language=None, scale=None, size=(800, 600), environment=None):
         yield Page(driver)
     finally:
         driver.quit()
+        # A chromedriver that outlives its test keeps its browser, which
+        # writes into the profile after it has gone.
+        if service.process is not None and service.process.poll() is None:
+            raise RuntimeError("chromedriver still runs after the browser quit")
         shutil.rmtree(profile, ignore_errors=True)
 
 
@@ -421,7 +425,8 @@ class Picture:
                 self.width, self.height, depth, colour, _, _, interlace = struct.unpack(
                     ">IIBBBBB", chunk)
                 if depth != 8 or colour not in (2, 6) or interlace:
-                    raise NotUnderstood(f"a PNG of depth {depth}, colour type {colour}")
+                    raise NotUnderstood(f"a PNG of depth {depth}, colour type {colour}"
+                                         f"{', interlaced' if interlace else ''}")
                 self.channels = 3 if colour == 2 else 4
             elif kind == b"IDAT":
                 data += chunk
