@@ -412,9 +412,28 @@ class Prefix:
         subprocess.run([WINESERVER, "-p"], env=self.env, check=True, timeout=60)
 
     def stop(self):
-        """Ends the prefix's wineserver and every Wine process in it."""
+        """Ends the prefix's wineserver and every Wine process in it, and
+        removes the server's folder of the temporary folder."""
         subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60, **_QUIET)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60, **_QUIET)
+        # Debian's Wine keeps the server's socket and lock in a folder of
+        # TMPDIR that the prefix's file "wineserver" names, made at the
+        # server's first start and left behind when it ends; the next start
+        # makes it again.
+        folder = self.server_folder()
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def server_folder(self):
+        """The folder of TMPDIR where the prefix's wineserver keeps its
+        socket, or None where the prefix names none."""
+        try:
+            name = (self.path / "wineserver").read_text().strip()
+        except FileNotFoundError:
+            return None
+        if not name or "/" in name or name in (".", ".."):
+            return None
+        return Path(self.env.get("TMPDIR") or "/tmp") / name
 
 
 def _make_template(path):
