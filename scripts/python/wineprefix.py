@@ -263,7 +263,10 @@ class RegistryFile:
 
 
 def base_env(path):
-    env = dict(os.environ)
+    # Without TMPDIR: Debian 13's Wine (10.0) aborts at start whenever it is
+    # set, whatever it names ("free(): invalid pointer"), so Wine keeps its
+    # server's folder in /tmp on either release.
+    env = {k: v for k, v in os.environ.items() if k != "TMPDIR"}
     env.update({
         "WINEPREFIX": str(path),
         "WINEARCH": "win64",
@@ -417,7 +420,7 @@ class Prefix:
         subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60, **_QUIET)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60, **_QUIET)
         # Debian's Wine keeps the server's socket and lock in a folder of
-        # TMPDIR that the prefix's file "wineserver" names, made at the
+        # /tmp that the prefix's file "wineserver" names, made at the
         # server's first start and left behind when it ends; the next start
         # makes it again.
         folder = self.server_folder()
@@ -425,7 +428,7 @@ class Prefix:
             shutil.rmtree(folder, ignore_errors=True)
 
     def server_folder(self):
-        """The folder of TMPDIR where the prefix's wineserver keeps its
+        """The folder of /tmp where the prefix's wineserver keeps its
         socket, or None where the prefix names none."""
         try:
             name = (self.path / "wineserver").read_text().strip()
@@ -433,7 +436,7 @@ class Prefix:
             return None
         if not name or "/" in name or name in (".", ".."):
             return None
-        return Path(self.env.get("TMPDIR") or "/tmp") / name
+        return Path("/tmp") / name
 
 
 def _make_template(path):
