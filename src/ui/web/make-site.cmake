@@ -1,6 +1,6 @@
 # Puts the site together in SITE, at build time: the page made from the
-# window's table (GENERATED), with the information icon in it; one style
-# sheet, the page's own and the buttons' places; one script, the program
+# window's table (GENERATED), with the information icon and the style
+# sheet in it (the page's own and the buttons' places); one script, the program
 # (PROGRAM) and then the page's behaviour; the icons, the buttons' font
 # with its licence and Termwise's licence; and the service worker with the
 # list of them all and a version that follows their contents, so that a
@@ -10,14 +10,57 @@
 #         -DFONT_LICENSE=... -DLICENSE=... -DSITE=... -P make-site.cmake
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/icons" "${SITE}/fonts")
+
+# The base64 of the bytes that the hexadecimal digits HEX spell, as a
+# Content-Security-Policy names a digest (RFC 4648, padded).
+function(base64_of_hex hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(result "")
+  set(at 0)
+  while(at LESS length)
+    # Three bytes (six digits) make four characters; the last one or two
+    # bytes make two or three, shifted to whole characters, and padding.
+    math(EXPR left "${length} - ${at}")
+    if(left GREATER_EQUAL 6)
+      set(take 6)
+      set(shift 0)
+      set(characters 4)
+    else()
+      set(take ${left})
+      math(EXPR characters "${left} / 2 + 1")
+      math(EXPR shift "6 * ${characters} - 4 * ${left}")
+    endif()
+    string(SUBSTRING "${hex}" ${at} ${take} digits)
+    math(EXPR bits "0x${digits} << ${shift}")
+    foreach(character RANGE 1 ${characters})
+      math(EXPR index "(${bits} >> (6 * (${characters} - ${character}))) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 letter)
+      string(APPEND result "${letter}")
+    endforeach()
+    if(characters LESS 4)
+      math(EXPR pad "4 - ${characters}")
+      foreach(_ RANGE 1 ${pad})
+        string(APPEND result "=")
+      endforeach()
+    endif()
+    math(EXPR at "${at} + ${take}")
+  endwhile()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 file(READ "${GENERATED}/index.html" page)
 file(READ "${SOURCE}/information.svg" icon)
 string(STRIP "${icon}" icon)
 string(REPLACE "@INFORMATION_ICON@" "${icon}" page "${page}")
-file(WRITE "${SITE}/index.html" "${page}")
 file(READ "${SOURCE}/style.css" style)
 file(READ "${GENERATED}/layout.css" places)
-file(WRITE "${SITE}/termwise.css" "${style}\n${places}")
+set(style "\n${style}\n${places}")
+string(SHA256 digest "${style}")
+base64_of_hex("${digest}" digest)
+string(REPLACE "@STYLE_DIGEST@" "sha256-${digest}" page "${page}")
+string(REPLACE "@STYLE@" "${style}" page "${page}")
+file(WRITE "${SITE}/index.html" "${page}")
 file(READ "${PROGRAM}" program)
 file(READ "${SOURCE}/page.js" behaviour)
 file(WRITE "${SITE}/termwise.js" "${program}\n${behaviour}")
