@@ -137,6 +137,22 @@ def browser(language=None, scale=None, size=(800, 600), environment=None):
 class Page:
     def __init__(self, driver):
         self.driver = driver
+        self._read = []  # console entries read before console_problems asked
+
+    def wait_until_working(self, seconds=10):
+        """Returns once the page's buttons work (its core made: the mark
+        "termwise:ready"); an error in the console before then fails at
+        once, with what it says."""
+        end = time.monotonic() + seconds
+        while not self.driver.execute_script(
+                "return performance.getEntriesByName('termwise:ready').length > 0"):
+            self._read += self.driver.get_log("browser")
+            errors = [e.get("message") for e in self._read if e.get("level") == "SEVERE"]
+            if errors:
+                raise ValueError(f"the page failed as it started: {errors[:3]}")
+            if time.monotonic() > end:
+                raise TimeoutError(f"the page's buttons did not work within {seconds} s")
+            time.sleep(0.01)
 
     def open(self, url):
         self.driver.get(url)
@@ -270,7 +286,7 @@ class Page:
         first must come through, or the console was not read at all."""
         try:
             self.driver.execute_script(f"console.info({self.MARKER!r})")
-            entries = self.driver.get_log("browser")
+            entries, self._read = self._read + self.driver.get_log("browser"), []
         except WebDriverException as error:
             raise NotUnderstood(f"the browser's console could not be read ({error.msg})") from error
         return problems_in(entries, self.MARKER)

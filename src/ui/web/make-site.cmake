@@ -1,13 +1,17 @@
 # Puts the site together in SITE, at build time: the page made from the
 # window's table (GENERATED), with the information icon and the style
-# sheet in it (the page's own and the buttons' places); one script, the program
-# (PROGRAM) and then the page's behaviour; the icons, the buttons' font
+# sheet in it (the page's own and the buttons' places); one script: the
+# program's WebAssembly (WASM), its JavaScript (PROGRAM) and then the
+# page's behaviour; the icons, the buttons' font
 # with its licence and Termwise's licence; and the service worker with the
 # list of them all and a version that follows their contents, so that a
 # changed site replaces the cached one. Each file fewer is a request
 # fewer before the buttons work.
-#   cmake -DSOURCE=... -DGENERATED=... -DPROGRAM=... -DICONS=... -DFONT=...
+#   cmake -DSOURCE=... -DGENERATED=... -DPROGRAM=... -DWASM=... -DICONS=... -DFONT=...
 #         -DFONT_LICENSE=... -DLICENSE=... -DSITE=... -P make-site.cmake
+# Today's rules, in which a placeholder such as @WASM@ in a quoted
+# argument is only text, and never the variable WASM's value.
+cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/icons" "${SITE}/fonts")
 
@@ -61,9 +65,12 @@ base64_of_hex("${digest}" digest)
 string(REPLACE "@STYLE_DIGEST@" "sha256-${digest}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 file(WRITE "${SITE}/index.html" "${page}")
+execute_process(COMMAND base64 -w 0 "${WASM}" OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
+file(READ "${SOURCE}/wasm.js" bytes)
+string(REPLACE "@WASM@" "${wasm}" bytes "${bytes}")
 file(READ "${PROGRAM}" program)
 file(READ "${SOURCE}/page.js" behaviour)
-file(WRITE "${SITE}/termwise.js" "${program}\n${behaviour}")
+file(WRITE "${SITE}/termwise.js" "${bytes}${program}\n${behaviour}")
 file(COPY "${GENERATED}/manifest.webmanifest" DESTINATION "${SITE}")
 foreach(side IN ITEMS 32 256 512)
   file(COPY "${ICONS}/termwise-${side}.png" DESTINATION "${SITE}/icons")

@@ -1,15 +1,18 @@
 // The page's behaviour: the window's buttons run their commands, and the
 // two dialogs ask and tell as the desktop's do. The commands themselves
 // are the core's, in WebAssembly (the module, which comes first in
-// termwise.js): the module is made here with the three things it asks of
-// the page (its half of the seam is in seam.js and main.cpp), and nothing
+// termwise.js, after its WebAssembly): the module is made here with the
+// four things it asks of the page (its half of the seam is in seam.js and
+// main.cpp), and nothing
 // else of it is reached. The page's performance timeline marks when the
 // buttons work ("termwise:ready") and when a prompt opens
 // ("termwise:prompt"), for whoever profiles it (bench/web does).
 //
-// The script runs as soon as it has arrived (it is async): the module is
-// made at once, while the page may still be read in, and the buttons take
-// their commands once it has been.
+// The script runs once the page has been read in (it is deferred), and
+// before anything else is done with it: the browser runs a deferred
+// script at once, where an async one waits behind the page's first
+// layout and focus on a first visit. The module is made, and the buttons
+// take their commands, then and there.
 "use strict";
 
 (() => {
@@ -61,9 +64,12 @@
     });
   }
 
-  // The module is made as this runs (emscripten 3.1.6 then gives it
-  // itself, later ones a promise of it).
-  const termwise = Promise.resolve(createTermwise({ askForText, showInformation, decimalSeparator }));
+  // The module is made as this runs, from its WebAssembly (wasm.js), and
+  // is ready once made (emscripten 3.1.6 gives the module itself, with a
+  // promise of its being ready; later ones give that promise).
+  const made = createTermwise({ askForText, showInformation, decimalSeparator,
+                                wasmBinary: termwiseWasm });
+  const termwise = Promise.resolve(made.ready || made);
 
   function start() {
     // The message's text can be selected with the mouse and copied; the
@@ -117,9 +123,5 @@
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
-  if (document.readyState === "loading") {
-    document.addEventListener("DOMContentLoaded", start, { once: true });
-  } else {
-    start();
-  }
+  start();
 })();

@@ -66,10 +66,11 @@ std::vector<std::u16string_view> everyPrompt() {
 // is in the page (@STYLE@) so that the page asks for nothing before its
 // script, and whose digest (@STYLE_DIGEST@) is the one style that the
 // page's Content-Security-Policy lets in. Its script comes first, so that
-// it is asked for first: it is what the buttons wait for. The window is its main element, its
-// buttons in the table's order, which is tab order; the first has the focus at start, as the
-// window's does, and none is a default button (no form holds them). Each
-// button's description is a hidden element of its own that it names with
+// it is asked for first: it is what the buttons wait for (deferred, so
+// that it runs as soon as the page has been read). The window is its main
+// element, its buttons in the table's order, which is tab order; the
+// first has the focus at start, as the window's does, and none is a
+// default button (no form holds them). Each button's description is a hidden element of its own that it names with
 // aria-describedby. The prompt's label shares its place with every prompt
 // of the table, unseen, so that the dialog keeps the width of the widest
 // from one prompt to the next.
@@ -82,12 +83,12 @@ void page() {
       "<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "script-src 'self' 'wasm-unsafe-eval'; style-src '@STYLE_DIGEST@'; img-src 'self'; "
-      "font-src 'self'; connect-src 'self' data:; manifest-src 'self'; worker-src 'self'; "
+      "font-src 'self'; manifest-src 'self'; worker-src 'self'; "
       "base-uri 'none'; form-action 'none'\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>" + html(layout::kCaption) + "</title>\n"
       "<link rel=\"icon\" href=\"icons/termwise-32.png\">\n"
-      "<script src=\"termwise.js\" async></script>\n"
+      "<script src=\"termwise.js\" defer></script>\n"
       "<style>@STYLE@</style>\n"
       "</head>\n"
       "<body>\n"
