@@ -3,10 +3,10 @@
 // are the core's, in WebAssembly (the module, which comes first in
 // termwise.js, after its WebAssembly): the module is made here with the
 // four things it asks of the page (its half of the seam is in seam.js and
-// main.cpp), and nothing
-// else of it is reached. The page's performance timeline marks when the
-// buttons work ("termwise:ready") and when a prompt opens
-// ("termwise:prompt"), for whoever profiles it (bench/web does).
+// main.cpp), and nothing else of it is reached. The page's performance
+// timeline marks when the buttons work ("termwise:ready") and when a
+// prompt opens ("termwise:prompt"), for whoever profiles it (bench/web
+// does).
 //
 // The script runs once the page has been read in (it is deferred), and
 // before anything else is done with it: the browser runs a deferred
@@ -64,12 +64,10 @@
     });
   }
 
-  // The module is made as this runs, from its WebAssembly (wasm.js), and
-  // is ready once made (emscripten 3.1.6 gives the module itself, with a
-  // promise of its being ready; later ones give that promise).
-  const made = createTermwise({ askForText, showInformation, decimalSeparator,
-                                wasmBinary: termwiseWasm });
-  const termwise = Promise.resolve(made.ready || made);
+  // The module is made as this runs, from its WebAssembly (wasm.js)
+  // (emscripten 3.1.6 then gives it itself, later ones a promise of it).
+  const termwise = Promise.resolve(createTermwise({ askForText, showInformation, decimalSeparator,
+                                                    wasmBinary: termwiseWasm }));
 
   function start() {
     // The message's text can be selected with the mouse and copied; the
