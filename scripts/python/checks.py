@@ -2,8 +2,9 @@
 "ok:" or "FAIL:" with what it checked, and the run ends with the plain
 "N passed, N failed" line and a status that fails on any failure or on
 nothing checked at all; a check that ends without its tally (its main()
-never called, or an early exit that counts nothing) fails too. Also stand-ins for tools that print saved output,
-for the tests of the checks that read a tool's report."""
+never called, or an early exit that counts nothing) fails too. Also
+stand-ins for tools that print saved output, for the tests of the checks
+that read a tool's report."""
 import atexit
 import os
 import shlex

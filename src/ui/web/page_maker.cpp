@@ -70,10 +70,11 @@ std::vector<std::u16string_view> everyPrompt() {
 // that it runs as soon as the page has been read). The window is its main
 // element, its buttons in the table's order, which is tab order; the
 // first has the focus at start, as the window's does, and none is a
-// default button (no form holds them). Each button's description is a hidden element of its own that it names with
-// aria-describedby. The prompt's label shares its place with every prompt
-// of the table, unseen, so that the dialog keeps the width of the widest
-// from one prompt to the next.
+// default button (no form holds them). Each button's description is a
+// hidden element of its own that it names with aria-describedby. The
+// prompt's label shares its place with every prompt of the table, unseen,
+// so that the dialog keeps the width of the widest from one prompt to the
+// next.
 void page() {
   const std::string title = html(termwise::applicationTitle);
   std::string out =
