@@ -2,7 +2,7 @@
 // two dialogs ask and tell as the desktop's do. The commands themselves
 // are the core's, in WebAssembly (the module, which comes first in
 // termwise.js, after its WebAssembly): the module is made here with the
-// four things it asks of the page (its half of the seam is in seam.js and
+// three things it asks of the page (its half of the seam is in seam.js and
 // main.cpp), and nothing else of it is reached. The page's performance
 // timeline marks when the buttons work ("termwise:ready") and when a
 // prompt opens ("termwise:prompt"), for whoever profiles it (bench/web
@@ -64,10 +64,44 @@
     });
   }
 
-  // The module is made as this runs, from its WebAssembly (wasm.js)
-  // (emscripten 3.1.6 then gives it itself, later ones a promise of it).
-  const termwise = Promise.resolve(createTermwise({ askForText, showInformation, decimalSeparator,
-                                                    wasmBinary: termwiseWasm }));
+  // The command that runs, as far as the user has answered it: the
+  // decimal separator, read once as it starts, and what each dialog it has
+  // shown gave (a prompt's answer; a message, ""), in order. Each run of
+  // the command takes them in turn (main.cpp says why it runs again), and
+  // the first dialog with none left is the one to show next.
+  let conversation = null;
+  function reply(kind, text) {
+    if (conversation.at < conversation.given.length) return conversation.given[conversation.at++];
+    conversation.next = { kind, text };
+    return null;
+  }
+  const answer = (prompt) => reply(askForText, prompt);
+  const shown = (message) => reply(showInformation, message) !== null;
+
+  // Runs the command of the table's row `row` to its end: run by the core
+  // up to its next dialog, that dialog shown, and again, until a run ends
+  // with no dialog left to show.
+  async function converse(module, row) {
+    conversation = { separator: decimalSeparator(), given: [] };
+    try {
+      for (;;) {
+        conversation.at = 0;
+        conversation.next = null;
+        module.run(row);
+        const next = conversation.next;
+        if (!next) return;
+        conversation.given.push((await next.kind(next.text)) ?? "");
+      }
+    } finally {
+      conversation = null;
+    }
+  }
+
+  // The module is made as this runs, from its WebAssembly (wasm.js), and
+  // works from then on (module.js).
+  const termwise = createTermwise({
+    answer, shown, decimalSeparator: () => conversation.separator, wasm: termwiseWasm,
+  });
 
   function start() {
     // The message's text can be selected with the mouse and copied; the
@@ -93,16 +127,14 @@
         if (running) return;
         running = true;
         try {
-          const module = await termwise;
-          await module.ccall("termwise_run", null, ["number"], [Number(button.dataset.row)],
-                             { async: true });
+          await converse(termwise, Number(button.dataset.row));
         } finally {
           running = false;
           button.focus();
         }
       });
     }
-    termwise.then(() => performance.mark("termwise:ready"));
+    performance.mark("termwise:ready");
 
     // Installable, and offline once visited: the web app's manifest, and
     // the service worker that keeps the site's own files, both once the

@@ -13,14 +13,18 @@ function termwiseText(start, length) {
   return text;
 }
 
-// A copy of `text` in malloc's memory, its length in the first two units
-// (the C++ side takes and frees it); 0 when memory ran out.
-function termwiseCopy(text) {
-  const copy = _malloc(2 * text.length + 4);
-  if (!copy) return 0;
-  const at = copy >> 1;
-  HEAPU16[at] = text.length & 0xffff;
-  HEAPU16[at + 1] = text.length >>> 16;
-  for (let i = 0; i < text.length; ++i) HEAPU16[at + 2 + i] = text.charCodeAt(i);
-  return copy;
+// The page's text that C++ is to take next: held, and its length told,
+// until C++ has made room for it (termwiseTake). -1 for no text.
+let termwiseHeld = "";
+function termwiseHold(text) {
+  if (text === null) return -1;
+  termwiseHeld = text;
+  return text.length;
+}
+
+// Copies the held text to `room`, where C++ has made room for it.
+function termwiseTake(room) {
+  const at = room >> 1;
+  for (let i = 0; i < termwiseHeld.length; ++i) HEAPU16[at + i] = termwiseHeld.charCodeAt(i);
+  termwiseHeld = "";
 }
