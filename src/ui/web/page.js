@@ -65,14 +65,14 @@
   }
 
   // The command that runs, as far as the user has answered it: the
-  // decimal separator, read once as it starts, and what each dialog it has
-  // shown gave (a prompt's answer; a message, ""), in order. Each run of
-  // the command takes them in turn (main.cpp says why it runs again), and
-  // the first dialog with none left is the one to show next.
+  // decimal separator, read once as it starts, and what each dialog it
+  // has shown gave (a prompt its answer, a message nothing), in order.
+  // Each run of the command takes them in turn (main.cpp says why it runs
+  // again), and the first dialog with none left is the one to show next.
   let conversation = null;
-  function reply(kind, text) {
+  function reply(dialog, text) {
     if (conversation.at < conversation.given.length) return conversation.given[conversation.at++];
-    conversation.next = { kind, text };
+    conversation.next = { dialog, text };
     return null;
   }
   const answer = (prompt) => reply(askForText, prompt);
@@ -90,7 +90,7 @@
         module.run(row);
         const next = conversation.next;
         if (!next) return;
-        conversation.given.push((await next.kind(next.text)) ?? "");
+        conversation.given.push(await next.dialog(next.text));
       }
     } finally {
       conversation = null;
