@@ -136,6 +136,16 @@
     }
     performance.mark("termwise:ready");
 
+    // The browser takes some 20 ms to set up the locale's number formats
+    // the first time a page asks for one, which would delay the first
+    // prompt by as much: the separator is asked for once as soon as the
+    // browser is idle after the page has loaded. Each command still reads
+    // it afresh as it starts.
+    window.addEventListener("load", () => {
+      if ("requestIdleCallback" in window) requestIdleCallback(decimalSeparator);
+      else setTimeout(decimalSeparator);
+    }, { once: true });
+
     // Installable, and offline once visited: the web app's manifest, and
     // the service worker that keeps the site's own files, both once the
     // page has loaded (which waits for this script), so that neither
