@@ -146,10 +146,7 @@ class Page:
         end = time.monotonic() + seconds
         while not self.driver.execute_script(
                 "return performance.getEntriesByName('termwise:ready').length > 0"):
-            self._read += self.driver.get_log("browser")
-            errors = [e.get("message") for e in self._read if e.get("level") == "SEVERE"]
-            if errors:
-                raise ValueError(f"the page failed as it started: {errors[:3]}")
+            self._fail_on_errors("the page failed as it started")
             if time.monotonic() > end:
                 raise TimeoutError(f"the page's buttons did not work within {seconds} s")
             time.sleep(0.01)
@@ -220,9 +217,18 @@ class Page:
                 raise TimeoutError(f"{what} did not happen within {seconds} s")
             time.sleep(0.01)
 
+    def _fail_on_errors(self, what):
+        """Fails at once when the console has taken an error, with what it
+        says; the entries stay for console_problems."""
+        self._read += self.driver.get_log("browser")
+        errors = [e.get("message") for e in self._read if e.get("level") == "SEVERE"]
+        if errors:
+            raise ValueError(f"{what}: {errors[:3]}")
+
     def wait_for_state(self, ready, what, seconds=10, wrong=None):
         """The page's state once `ready` holds for it. A state that `wrong`
-        says can never lead there fails at once."""
+        says can never lead there fails at once, and so does an error in
+        the console (a command that failed shows no dialog, ever)."""
         end = time.monotonic() + seconds
         while True:
             state = self.state()
@@ -230,6 +236,7 @@ class Page:
                 return state
             if wrong and wrong(state):
                 raise ValueError(f"{what} cannot happen now: {wrong(state)} (the page: {state})")
+            self._fail_on_errors(f"{what} cannot happen now, the console shows an error")
             if time.monotonic() > end:
                 raise TimeoutError(f"{what} did not happen within {seconds} s (the page: {state})")
             time.sleep(0.005)

@@ -18,6 +18,9 @@ function createTermwise(Module) {
     },
   };
 @RUNTIME@
+  // The runtime's callback has run by now and set the module's entry: a
+  // module that did not start fails here, before the buttons take it.
+  if (typeof _termwise_run !== "function") throw new Error("the core's module did not start");
   Module.run = _termwise_run;
   return Module;
 }
