@@ -2,8 +2,8 @@
 // two dialogs ask and tell as the desktop's do. The commands themselves
 // are the core's, in WebAssembly (the module, which comes first in
 // termwise.js, after its WebAssembly): the module is made here with the
-// three things it asks of the page (its half of the seam is in seam.js and
-// main.cpp), and nothing else of it is reached. The page's performance
+// three things it asks of the page (its half of the seam is in seam.js
+// and main.cpp), and nothing else of it is reached. The page's performance
 // timeline marks when the buttons work ("termwise:ready") and when a
 // prompt opens ("termwise:prompt"), for whoever profiles it (bench/web
 // does).
