@@ -2,13 +2,13 @@
 # window's table (GENERATED), with the information icon and the style
 # sheet in it (the page's own and the buttons' places); one script: the
 # program's WebAssembly (WASM), the module that runs it, with emscripten's
-# runtime for it (PROGRAM), and then the page's behaviour; the icons, the buttons' font
-# with its licence and Termwise's licence; and the service worker with the
-# list of them all and a version that follows their contents, so that a
-# changed site replaces the cached one. Each file fewer is a request
-# fewer before the buttons work.
-#   cmake -DSOURCE=... -DGENERATED=... -DPROGRAM=... -DWASM=... -DICONS=... -DFONT=...
-#         -DFONT_LICENSE=... -DLICENSE=... -DSITE=... -P make-site.cmake
+# runtime for it (PROGRAM), and then the page's behaviour; the icons, the
+# buttons' font with its licence and Termwise's licence; and the service
+# worker with the list of them all and a version that follows their
+# contents, so that a changed site replaces the cached one. Each file
+# fewer is a request fewer before the buttons work.
+#   cmake -DSOURCE=... -DGENERATED=... -DPROGRAM=... -DWASM=... -DICONS=...
+#         -DFONT=... -DFONT_LICENSE=... -DLICENSE=... -DSITE=... -P make-site.cmake
 # Today's rules, in which a placeholder such as @WASM@ in a quoted
 # argument is only text, and never the variable WASM's value.
 cmake_policy(VERSION 3.25)
