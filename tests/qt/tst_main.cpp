@@ -38,6 +38,7 @@ int report(bool ok, const char* what) {
 // is never destroyed, so the window cannot outlive it. A failure ends the
 // program with 1; else it ends with main()'s status.
 void atProgramsOwnEnd() {
+  std::printf("main() ended the program itself, short of the toolkit's teardown\n");
   int failures = report(run.windowShown, "main() shows frmMain");
   failures += report(run.windowDestroyed, "the window is destroyed");
   std::printf("%d passed, %d failed\n", 2 - failures, failures);
