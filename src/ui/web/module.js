@@ -2,7 +2,7 @@
 // it (`Module`): emscripten's minimal runtime for the core's WebAssembly
 // (it takes the placeholder's place as the site is put together), and its
 // one entry, `run`, which runs a command of the window's table as far as
-// the page's answers take it (main.cpp).
+// the page's answers take it (seam.h).
 function createTermwise(Module) {
   // The runtime starts the WebAssembly with WebAssembly.instantiate, whose
   // promise answers only once the browser has done other work; on a first

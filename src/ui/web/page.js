@@ -3,7 +3,7 @@
 // are the core's, in WebAssembly (the module, which comes first in
 // termwise.js, after its WebAssembly): the module is made here with the
 // three things it asks of the page (its half of the seam is in seam.js
-// and main.cpp), and nothing else of it is reached. The page's performance
+// and seam.cpp), and nothing else of it is reached. The page's performance
 // timeline marks when the buttons work ("termwise:ready") and when a
 // prompt opens ("termwise:prompt"), for whoever profiles it (bench/web
 // does).
@@ -67,7 +67,7 @@
   // The command that runs, as far as the user has answered it: the
   // decimal separator, read once as it starts, and what each dialog it
   // has shown gave (a prompt its answer, a message nothing), in order.
-  // Each run of the command takes them in turn (main.cpp says why it runs
+  // Each run of the command takes them in turn (seam.h says why it runs
   // again), and the first dialog with none left is the one to show next.
   let conversation = null;
   function reply(dialog, text) {
