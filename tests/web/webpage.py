@@ -346,6 +346,13 @@ def nodes_in(tree):
     raw = tree.get("nodes") if isinstance(tree, dict) else None
     if not raw:
         raise NotUnderstood("the accessibility tree holds no node")
+    # A node's children are the nodes below it that are not ignored, also
+    # through the ignored ones between (a plain <div> is one).
+    ignored = {node["nodeId"]: node.get("childIds", []) for node in raw if node.get("ignored")}
+
+    def shown(children):
+        return [c for child in children
+                for c in (shown(ignored[child]) if child in ignored else [child])]
     nodes = {}
     for node in raw:
         if node.get("ignored"):
@@ -353,7 +360,7 @@ def nodes_in(tree):
         nodes[node["nodeId"]] = {
             "role": _value(node.get("role")), "name": _value(node.get("name")) or "",
             "description": _value(node.get("description")) or "",
-            "children": node.get("childIds", []),
+            "children": shown(node.get("childIds", [])),
             "properties": {p["name"]: _value(p.get("value")) for p in node.get("properties", [])},
             "id": node["nodeId"],
         }
@@ -408,6 +415,11 @@ def prompt_problems(nodes, expected, prompt):
     names = sorted(n["name"] for n in by_role(nodes, "button"))
     if names != ["Cancel", "OK"]:
         problems.append(f"the buttons are {names}")
+    # The prompt's text is said when it changes in the open dialog: it is
+    # in a live region.
+    live = [n for n in inside if n["properties"].get("live") in ("polite", "assertive")]
+    if not any(prompt in [d["name"] for d in descendants(nodes, n)] for n in live):
+        problems.append(f"the prompt is in no live region ({[n['role'] for n in live]})")
     # The prompts that size the dialog are unseen and unheard.
     others = {p for b in expected["buttons"] for p in b["prompts"]} - {prompt}
     heard = sorted({n["name"] for n in inside if n["role"] == "StaticText"} & others)
@@ -525,13 +537,15 @@ class Seen:
         self.prompts, self.message = [], None
 
 
-def converse(page, button, prompts, replies, start=None, dismiss=None):
+def converse(page, button, prompts, replies, start=None, dismiss=None, answer=answer):
     """Runs the button's command with the replies, one for each prompt in
-    `prompts` (the ones it must ask, in order), and dismisses its message
-    (by clicking OK, unless `dismiss` does it another way). `start` starts
-    the command (a click on the button, unless it says otherwise). The one
-    prompt dialog serves every prompt, so the next prompt is known by its
-    text, which must differ from the one before."""
+    `prompts` (the ones it must ask, in order), each given by
+    `answer(page, reply)` (as a user gives it with the mouse, unless it
+    says otherwise), and dismisses its message (by clicking OK, unless
+    `dismiss` does it another way). `start` starts the command (a click on
+    the button, unless it says otherwise). The one prompt dialog serves
+    every prompt, so the next prompt is known by its text, which must
+    differ from the one before."""
     seen = Seen()
     (start or (lambda: page.click(button)))()
     previous = None

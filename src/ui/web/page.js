@@ -13,10 +13,24 @@
 // script at once, where an async one waits behind the page's first
 // layout and focus on a first visit. The module is made, and the buttons
 // take their commands, then and there.
+//
+// No key is lost between two dialogs, as none is on the desktop, whose
+// system queues the keys typed ahead for the next dialog: the key, click
+// or tap that answers a dialog runs the command on to its next dialog and
+// shows it, or ends the command, within the same event, so that the next
+// key already finds the next dialog (or the window) with the focus where
+// it belongs. A prompt that follows a prompt is the same dialog, kept
+// open, with the next prompt's text.
 "use strict";
 
 (() => {
   const element = (id) => document.getElementById(id);
+  const prompt = element("prompt");
+  const label = element("prompt-label");
+  const field = element("prompt-answer");
+  const message = element("message");
+  const messageText = element("message-text");
+  const messageOk = element("message-ok");
 
   // The user's decimal separator, from the browser's locale: the languages
   // the user prefers, as the browser tells every page (its language
@@ -28,74 +42,42 @@
   }
 
   // The prompt: its text as the field's label, the field empty and with
-  // the focus. OK and Enter give the field's text; Cancel and Escape give
-  // the empty answer. Nothing typed stays once it has closed.
+  // the focus. The label is a polite live region, so that a screen reader
+  // says each prompt that follows another in the open dialog, as it says
+  // the first when the focus comes into the dialog.
   function askForText(text) {
-    const dialog = element("prompt");
-    const answer = element("prompt-answer");
-    return new Promise((resolve) => {
-      element("prompt-label").textContent = text;
-      answer.value = "";
-      dialog.returnValue = "";
-      dialog.addEventListener("close", () => {
-        const given = dialog.returnValue === "ok" ? answer.value : "";
-        answer.value = "";
-        resolve(given);
-      }, { once: true });
-      dialog.showModal();
-      answer.focus();
-      performance.mark("termwise:prompt");
-    });
+    if (message.open) message.close();
+    label.textContent = text;
+    field.value = "";
+    if (!prompt.open) prompt.showModal();
+    field.focus();
+    performance.mark("termwise:prompt");
   }
 
-  // The message: an alert, whose one button, OK, has the focus; Enter,
-  // Space and Escape close it.
+  // The message: an alert, its text with the lines it has, and OK with the
+  // focus.
   function showInformation(text) {
-    const dialog = element("message");
-    const shown = element("message-text");
-    return new Promise((resolve) => {
-      shown.textContent = text;
-      dialog.addEventListener("close", () => {
-        shown.textContent = "";
-        resolve();
-      }, { once: true });
-      dialog.showModal();
-      element("message-ok").focus();
-    });
+    if (prompt.open) prompt.close();
+    field.value = "";
+    messageText.textContent = text;
+    message.showModal();
+    messageOk.focus();
   }
 
-  // The command that runs, as far as the user has answered it: the
-  // decimal separator, read once as it starts, and what each dialog it
-  // has shown gave (a prompt its answer, a message nothing), in order.
-  // Each run of the command takes them in turn (seam.h says why it runs
-  // again), and the first dialog with none left is the one to show next.
+  // The command that runs, as far as the user has answered it: its row
+  // and button, the decimal separator, read once as it starts, and what
+  // each dialog it has shown gave (a prompt its answer, a message nothing),
+  // in order. Each run of the command takes them in turn (seam.h says
+  // why it runs again), and the first dialog with none left is the one to
+  // show next. Null while no command runs.
   let conversation = null;
-  function reply(dialog, text) {
+  function reply(show, text) {
     if (conversation.at < conversation.given.length) return conversation.given[conversation.at++];
-    conversation.next = { dialog, text };
+    conversation.next = { show, text };
     return null;
   }
-  const answer = (prompt) => reply(askForText, prompt);
-  const shown = (message) => reply(showInformation, message) !== null;
-
-  // Runs the command of the table's row `row` to its end: run by the core
-  // up to its next dialog, that dialog shown, and again, until a run ends
-  // with no dialog left to show.
-  async function converse(module, row) {
-    conversation = { separator: decimalSeparator(), given: [] };
-    try {
-      for (;;) {
-        conversation.at = 0;
-        conversation.next = null;
-        module.run(row);
-        const next = conversation.next;
-        if (!next) return;
-        conversation.given.push(await next.dialog(next.text));
-      }
-    } finally {
-      conversation = null;
-    }
-  }
+  const answer = (text) => reply(askForText, text);
+  const shown = (text) => reply(showInformation, text) !== null;
 
   // The module is made as this runs, from its WebAssembly (wasm.js), and
   // works from then on (module.js).
@@ -103,35 +85,125 @@
     answer, shown, decimalSeparator: () => conversation.separator, wasm: termwiseWasm,
   });
 
+  // Runs the command from its start with the answers given so far, up to
+  // its next dialog, which it shows; a run that shows no dialog has ended
+  // the command. A module that fails ends the command too, and its error
+  // stays in the console.
+  function goOn() {
+    conversation.at = 0;
+    conversation.next = null;
+    try {
+      termwise.run(conversation.row);
+    } catch (error) {
+      end();
+      throw error;
+    }
+    if (!conversation.next) end();
+    else conversation.next.show(conversation.next.text);
+  }
+
+  // The user's answer to the dialog that is up: the prompt's text (empty
+  // for Cancel), or anything for the message.
+  function answered(given) {
+    if (!conversation) return;
+    conversation.given.push(given);
+    goOn();
+  }
+
+  // The command has ended: the window is idle again, with the focus on the
+  // button that ran it.
+  function end() {
+    const button = conversation.button;
+    conversation = null;
+    if (prompt.open) prompt.close();
+    if (message.open) message.close();
+    messageText.textContent = "";
+    field.value = "";
+    button.focus();
+  }
+
+  // The element of a dialog that the keyboard's focus goes to next, in
+  // the dialog's own order and round again: Tab and Shift+Tab stay in a
+  // modal dialog, as they do on the desktop.
+  function nextInDialog(dialog, backwards) {
+    const stops = [...dialog.querySelectorAll("input, button")].filter(
+      (stop) => stop.tabIndex >= 0 && !stop.disabled && stop.getClientRects().length > 0);
+    const at = stops.indexOf(document.activeElement);
+    const step = backwards ? -1 : 1;
+    return stops[(at + step + stops.length) % stops.length] || null;
+  }
+
+  // What a dialog does with the keyboard: Escape is Cancel for the prompt
+  // and OK for the message, and Tab goes round the dialog.
+  function keysOf(dialog, escape) {
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        escape();
+      } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        const next = nextInDialog(dialog, event.shiftKey);
+        if (next) next.focus();
+      }
+    });
+    // A close request that is no key (a phone's back gesture) answers as
+    // Escape does.
+    dialog.addEventListener("cancel", (event) => {
+      event.preventDefault();
+      escape();
+    });
+  }
+
   function start() {
-    // The message's text can be selected with the mouse and copied; the
-    // copy key with nothing of it selected copies the whole message. The
-    // text never keeps the focus: OK has it back after every click, so
-    // that Enter, Space and Escape close the message whatever was clicked.
-    const message = element("message");
-    const text = element("message-text");
+    // The prompt: OK and Enter give the field's text, Cancel and Escape
+    // the empty answer. A click or tap anywhere in it but the field takes
+    // no focus from the field (its buttons still work), so that typing
+    // always goes there.
+    prompt.addEventListener("submit", (event) => {
+      event.preventDefault();
+      answered(event.submitter && event.submitter.value === "cancel" ? "" : field.value);
+    });
+    keysOf(prompt, () => answered(""));
+    prompt.addEventListener("mousedown", (event) => {
+      if (event.target !== field) event.preventDefault();
+    });
+
+    // The message: OK, Enter, Space and Escape close it. Its text can be
+    // selected with the mouse and copied; the copy key copies the part of
+    // the text selected, or the whole message when none of it is. Nothing
+    // else in it is selected, and the text never keeps the focus: OK has
+    // it back after every click, so that Enter, Space and Escape close the
+    // message whatever was clicked.
+    message.addEventListener("submit", (event) => {
+      event.preventDefault();
+      answered(true);
+    });
+    keysOf(message, () => answered(true));
+    message.addEventListener("mousedown", (event) => {
+      if (!messageText.contains(event.target)) event.preventDefault();
+      selecting = event.button === 0 && messageText.contains(event.target);
+    });
+    message.addEventListener("mousemove", (event) => {
+      if (selecting && event.buttons & 1) selectTo(event);
+    });
+    // The button may come up past the dialog, where a drag ends.
+    window.addEventListener("mouseup", () => {
+      selecting = false;
+      if (message.open) messageOk.focus();
+    });
     message.addEventListener("copy", (event) => {
-      const selection = document.getSelection();
-      if (selection && !selection.isCollapsed && text.contains(selection.anchorNode)) return;
-      event.clipboardData.setData("text/plain", text.textContent);
+      event.clipboardData.setData("text/plain", selectedOfMessage() || messageText.textContent);
       event.preventDefault();
     });
-    message.addEventListener("mouseup", () => element("message-ok").focus());
 
     // One command at a time: the dialogs are modal, and a click that comes
-    // while a command runs starts nothing. Once it has ended, the focus is
-    // back on the button that ran it.
-    let running = false;
+    // while a command runs starts nothing.
     for (const button of document.querySelectorAll("#frmMain button")) {
-      button.addEventListener("click", async () => {
-        if (running) return;
-        running = true;
-        try {
-          await converse(termwise, Number(button.dataset.row));
-        } finally {
-          running = false;
-          button.focus();
-        }
+      button.addEventListener("click", () => {
+        if (conversation) return;
+        conversation = { row: Number(button.dataset.row), button, separator: decimalSeparator(),
+                         given: [] };
+        goOn();
       });
     }
     performance.mark("termwise:ready");
@@ -153,6 +225,44 @@
     // neither, and needs neither (a browser reads no manifest from a
     // folder).
     if (location.protocol !== "file:") window.addEventListener("load", installable, { once: true });
+  }
+
+  // A selection begun in the message's text with the mouse, which a drag
+  // past the text extends to the point of the text nearest the pointer,
+  // and never to the rest of the dialog (the browser's own choice past the
+  // dialog's edge is its title). It is extended once the pointer's move
+  // has been handled: Chromium sends no mouseup at all for a button held
+  // while the selection changed inside its mousemove.
+  let selecting = false;
+  function selectTo(event) {
+    const box = messageText.getBoundingClientRect();
+    const x = Math.min(Math.max(event.clientX, box.left), box.right - 1);
+    const y = Math.min(Math.max(event.clientY, box.top), box.bottom - 1);
+    if (x === event.clientX && y === event.clientY) return;
+    const caret = document.caretPositionFromPoint ? document.caretPositionFromPoint(x, y)
+      : document.caretRangeFromPoint(x, y);
+    const node = caret && (caret.offsetNode || caret.startContainer);
+    if (!node || !messageText.contains(node)) return;
+    const offset = caret.offsetNode ? caret.offset : caret.startOffset;
+    setTimeout(() => document.getSelection().extend(node, offset));
+  }
+
+  // The part of the message's text that the selection holds.
+  function selectedOfMessage() {
+    const selection = document.getSelection();
+    if (!selection || selection.rangeCount === 0) return "";
+    const range = selection.getRangeAt(0).cloneRange();
+    const text = document.createRange();
+    text.selectNodeContents(messageText);
+    if (range.compareBoundaryPoints(Range.END_TO_START, text) >= 0 ||
+        range.compareBoundaryPoints(Range.START_TO_END, text) <= 0) return "";
+    if (range.compareBoundaryPoints(Range.START_TO_START, text) < 0) {
+      range.setStart(text.startContainer, text.startOffset);
+    }
+    if (range.compareBoundaryPoints(Range.END_TO_END, text) > 0) {
+      range.setEnd(text.endContainer, text.endOffset);
+    }
+    return range.toString();
   }
 
   function installable() {

@@ -109,7 +109,7 @@ void page() {
       "<form method=\"dialog\">\n"
       "<h1 id=\"prompt-title\" class=\"title\">" + title + "</h1>\n"
       "<div class=\"prompt-text\">\n"
-      "<label id=\"prompt-label\" for=\"prompt-answer\"></label>\n";
+      "<label id=\"prompt-label\" for=\"prompt-answer\" aria-live=\"polite\"></label>\n";
   for (const std::u16string_view prompt : everyPrompt()) {
     out += "<span class=\"sizer\" aria-hidden=\"true\">" + html(prompt) + "</span>\n";
   }
