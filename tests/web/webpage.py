@@ -199,15 +199,16 @@ class Page:
                 label: element("prompt-label").textContent,
                 promptTitle: element("prompt-title").textContent,
                 field: element("prompt-answer").value,
-                messageText: element("message-text").textContent,
+                messageText: element("message-text").innerText,
                 messageTitle: element("message-title").textContent,
                 active: document.activeElement ? document.activeElement.id : ""};"""
 
     def state(self):
         """What the page shows, read in one go (each question to the
         browser is a round trip): which dialog is open, the prompt's label,
-        title and field, the message's text and title, and the id of the
-        element with the focus."""
+        title and field, the message's text as it is shown (its lines and
+        blanks as they are drawn) and its title, and the id of the element
+        with the focus."""
         return self.driver.execute_script(self.STATE)
 
     def wait(self, ready, what, seconds=10):
@@ -428,16 +429,27 @@ def prompt_problems(nodes, expected, prompt):
     return problems
 
 
+def spoken(text):
+    """A text as an accessible name or description holds it: its blanks and
+    line breaks each run made one space, none at either end."""
+    return " ".join(text.split())
+
+
 def message_problems(nodes, expected, message):
+    """What the tree with the message up lacks: a modal alert named by the
+    title and described by the message (which a screen reader says as the
+    alert opens, its lines run together), holding the message's text with
+    its lines, as a screen reader reads it line by line."""
     problems = []
     alerts = by_role(nodes, "alertdialog")
     if len(alerts) != 1 or alerts[0]["name"] != expected["title"] or \
-            alerts[0]["description"] != message or not alerts[0]["properties"].get("modal"):
+            alerts[0]["description"] != spoken(message) or not alerts[0]["properties"].get("modal"):
         problems.append(f"the alerts are {[(a['name'], a['description']) for a in alerts]}")
         return problems
     inside = descendants(nodes, alerts[0])
-    if message not in [n["name"] for n in inside if n["role"] == "StaticText"]:
-        problems.append("the message's text is not in the alert")
+    texts = [n["name"] for n in inside if n["role"] == "StaticText"]
+    if message not in texts:
+        problems.append(f"the message's text is not in the alert as it is ({texts})")
     if [n["name"] for n in inside if n["role"] == "image"] != [expected["information_icon"]]:
         problems.append(f"the icons are {[n['name'] for n in inside if n['role'] == 'image']}")
     buttons = [(n["name"], bool(n["properties"].get("focused"))) for n in by_role(nodes, "button")]
