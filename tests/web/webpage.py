@@ -25,7 +25,9 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -96,12 +98,18 @@ def _tool(name):
     return found
 
 
+# The phone that the tests stand for: a screen of 360 x 640 CSS px at 3
+# pixels to the CSS px, touched, as Chromium's device emulation makes it.
+PHONE = {"deviceMetrics": {"width": 360, "height": 640, "pixelRatio": 3.0, "touch": True}}
+
+
 @contextlib.contextmanager
-def browser(language=None, scale=None, size=(800, 600), environment=None):
+def browser(language=None, scale=None, size=(800, 600), environment=None, phone=False):
     """A Page in a headless Chromium of its own, with the language given as
     the one the user prefers (as the browser's language settings give it)
     and at the device scale given (as a browser zoomed to that factor lays
-    the page out), with `environment` added to its own."""
+    the page out), with `environment` added to its own; with `phone`, as
+    a phone's browser (PHONE)."""
     profile = tempfile.mkdtemp(prefix="termwise-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = _tool("chromium")
@@ -119,6 +127,8 @@ def browser(language=None, scale=None, size=(800, 600), environment=None):
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if scale:
         options.add_argument(f"--force-device-scale-factor={scale}")
+    if phone:
+        options.add_experimental_option("mobileEmulation", PHONE)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(executable_path=_tool("chromedriver"),
                       env=dict(os.environ, **environment) if environment else None)
@@ -181,6 +191,13 @@ class Page:
         """The mouse moved to a point of the page."""
         actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(x, y)
+        actions.perform()
+
+    def tap(self, id):
+        """A finger's tap on the element's middle, as a touch screen sends it."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"),
+                                duration=0)
+        actions.pointer_action.move_to(self.element(id)).pointer_down().pointer_up()
         actions.perform()
 
     def click_at(self, x, y):

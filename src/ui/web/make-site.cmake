@@ -21,7 +21,9 @@ string(STRIP "${icon}" icon)
 string(REPLACE "@INFORMATION_ICON@" "${icon}" page "${page}")
 file(READ "${SOURCE}/style.css" style)
 file(READ "${GENERATED}/layout.css" places)
-set(style "\n${style}\n${places}")
+# The places first, so that the style's rules for touch screens and
+# narrow windows, which lay the buttons out anew, come after them.
+set(style "\n${places}\n${style}")
 # Its digest as the policy names it: SHA-256's bytes in base64, padded
 # (coreutils' basenc reads the digits in capitals).
 string(SHA256 digest "${style}")

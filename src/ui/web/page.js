@@ -167,6 +167,15 @@
     prompt.addEventListener("mousedown", (event) => {
       if (event.target !== field) event.preventDefault();
     });
+    // The minus key types a minus sign where the field's caret is, as the
+    // keyboard's own key does.
+    element("prompt-minus").addEventListener("click", () => {
+      const { selectionStart: from, selectionEnd: to } = field;
+      if (field.value.length - (to - from) >= field.maxLength) return;
+      field.setRangeText("-", from, to, "end");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      field.focus();
+    });
 
     // The message: OK, Enter, Space and Escape close it. Its text can be
     // selected with the mouse and copied; the copy key copies the part of

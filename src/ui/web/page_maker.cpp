@@ -67,14 +67,18 @@ std::vector<std::u16string_view> everyPrompt() {
 // script, and whose digest (@STYLE_DIGEST@) is the one style that the
 // page's Content-Security-Policy lets in. Its script comes first, so that
 // it is asked for first: it is what the buttons wait for (deferred, so
-// that it runs as soon as the page has been read). The window is its main
-// element, its buttons in the table's order, which is tab order; the
-// first has the focus at start, as the window's does, and none is a
-// default button (no form holds them). Each button's description is a
-// hidden element of its own that it names with aria-describedby. The
-// prompt's label shares its place with every prompt of the table, unseen,
-// so that the dialog keeps the width of the widest from one prompt to the
-// next.
+// that it runs as soon as the page has been read). The window's caption,
+// which a desktop shows in the window's title bar, is the page's heading.
+// The window is its main element, its buttons in the table's order,
+// which is tab order; the first has the focus at start, as the window's
+// does, and none is a default button (no form holds them). Each button's
+// description is a hidden element of its own that it names with
+// aria-describedby. The prompt's label shares its place with every prompt
+// of the table, unseen, so that the dialog keeps the width of the widest
+// from one prompt to the next. Its field asks a touch screen's keyboard
+// for digits and the decimal separator; the minus key, shown on touch
+// screens only, types the sign that some of those keyboards lack (iOS's
+// among them), and is no stop for Tab, since a keyboard has the sign.
 void page() {
   const std::string title = html(termwise::applicationTitle);
   std::string out =
@@ -93,7 +97,8 @@ void page() {
       "<style>@STYLE@</style>\n"
       "</head>\n"
       "<body>\n"
-      "<main id=\"frmMain\">\n";
+      "<main id=\"frmMain\">\n"
+      "<h1 id=\"caption\">" + html(layout::kCaption) + "</h1>\n";
   for (std::size_t row = 0; row < std::size(layout::kButtons); ++row) {
     const layout::Button& button = layout::kButtons[row];
     const std::string name = button.name;
@@ -115,9 +120,11 @@ void page() {
   }
   out +=
       "</div>\n"
-      "<input id=\"prompt-answer\" type=\"text\" maxlength=\"32767\" autocomplete=\"off\" "
-      "spellcheck=\"false\">\n"
+      "<input id=\"prompt-answer\" type=\"text\" inputmode=\"decimal\" maxlength=\"32767\" "
+      "autocomplete=\"off\" spellcheck=\"false\">\n"
       "<div class=\"buttons\">\n"
+      "<button type=\"button\" id=\"prompt-minus\" class=\"touch\" aria-label=\"Minus sign\" "
+      "tabindex=\"-1\">&#8722;</button>\n"
       "<button id=\"prompt-ok\" value=\"ok\">OK</button>\n"
       "<button id=\"prompt-cancel\" value=\"cancel\">Cancel</button>\n"
       "</div>\n"
