@@ -70,6 +70,12 @@ inline constexpr const Button& kType1 = kButtons[0];
 inline constexpr const Button& kType2 = kButtons[1];
 inline constexpr const Button& kRuleMaker = kButtons[2];
 
+// What the web page says once its service worker has kept a new release,
+// and the button beside it that opens the new release at once.
+inline constexpr std::u16string_view kWebUpdateNotice =
+    u"A new version of Termwise is ready: it opens on your next visit.";
+inline constexpr std::u16string_view kWebUpdateButton = u"Open it now";
+
 // The messages.
 inline constexpr std::u16string_view kNotArithmetic = u"Sequence is not A.S.";
 inline constexpr std::u16string_view kOutOfRange =

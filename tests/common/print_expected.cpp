@@ -90,6 +90,8 @@ int main() {
   json += "  \"not_arithmetic\": " + quoted(ex::kNotArithmetic) + ",\n";
   json += "  \"out_of_range\": " + quoted(ex::kOutOfRange) + ",\n";
   json += "  \"equal_items\": " + quoted(ex::kEqualItems) + ",\n";
+  json += "  \"web_update\": {\"notice\": " + quoted(ex::kWebUpdateNotice) + ", \"button\": " +
+          quoted(ex::kWebUpdateButton) + "},\n";
   json += "  \"buttons\": " + list(ex::kButtons, [](const ex::Button& button) {
     return std::string("\n    {\"name\": \"") + button.name + "\", \"caption\": " +
            quoted(button.caption) + ", \"description\": " + quoted(button.description) +

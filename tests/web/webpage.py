@@ -45,9 +45,10 @@ class NotUnderstood(Exception):
 
 
 class Site:
-    """A folder served over HTTP on 127.0.0.1, on a free port, until stopped."""
+    """A folder served over HTTP on 127.0.0.1, on a free port, until stopped,
+    each answer with `headers` added (such as Cache-Control)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, headers=None):
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
             # Connections kept open between requests, and each answer sent
@@ -63,6 +64,8 @@ class Site:
 
             def end_headers(self):
                 Handler.requests.append(self.path)
+                for name, value in (headers or {}).items():
+                    self.send_header(name, value)
                 super().end_headers()
 
         self.handler = Handler

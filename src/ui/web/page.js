@@ -279,7 +279,20 @@
     manifest.rel = "manifest";
     manifest.href = "manifest.webmanifest";
     document.head.append(manifest);
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+    if ("serviceWorker" in navigator) updates(navigator.serviceWorker);
+  }
+
+  // The service worker keeps this release for offline use. A page that a
+  // worker already served may find a newer release: the new worker then
+  // fetches and keeps it, takes over, and the page says that the next
+  // visit opens it, with a button that opens it now.
+  function updates(workers) {
+    const served = workers.controller !== null;
+    workers.addEventListener("controllerchange", () => {
+      if (served) element("update").hidden = false;
+    });
+    element("update-reload").addEventListener("click", () => location.reload());
+    workers.register("sw.js");
   }
 
   start();

@@ -21,6 +21,13 @@ namespace {
 namespace layout = termwise::layout;
 using termwise::docs::ascii;
 
+// The notice that a new release is ready, which the service worker has
+// fetched and which opens on the next visit (page.js), and its button that
+// opens it at once.
+constexpr std::u16string_view kUpdateReady =
+    u"A new version of Termwise is ready: it opens on your next visit.";
+constexpr std::u16string_view kUpdateOpen = u"Open it now";
+
 // Text for HTML's content and attributes alike.
 std::string html(std::u16string_view text) { return termwise::docs::markup(ascii(text)); }
 
@@ -79,6 +86,8 @@ std::vector<std::u16string_view> everyPrompt() {
 // for digits and the decimal separator; the minus key, shown on touch
 // screens only, types the sign that some of those keyboards lack (iOS's
 // among them), and is no stop for Tab, since a keyboard has the sign.
+// Below the window, a notice that a new release is ready, hidden until
+// there is one.
 void page() {
   const std::string title = html(termwise::applicationTitle);
   std::string out =
@@ -110,6 +119,10 @@ void page() {
   }
   out +=
       "</main>\n"
+      "<footer>\n"
+      "<p id=\"update\" role=\"status\" hidden>" + html(kUpdateReady) +
+      " <button type=\"button\" id=\"update-reload\">" + html(kUpdateOpen) + "</button></p>\n"
+      "</footer>\n"
       "<dialog id=\"prompt\" aria-labelledby=\"prompt-title\">\n"
       "<form method=\"dialog\">\n"
       "<h1 id=\"prompt-title\" class=\"title\">" + title + "</h1>\n"
