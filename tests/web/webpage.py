@@ -14,6 +14,7 @@ import functools
 import http.server
 import os
 import shutil
+import socket
 import struct
 import tempfile
 import threading
@@ -45,10 +46,17 @@ class NotUnderstood(Exception):
 
 
 class Site:
-    """A folder served over HTTP on 127.0.0.1, on a free port, until stopped,
-    each answer with `headers` added (such as Cache-Control)."""
+    """A folder served over HTTP on 127.0.0.1, on a free port, until stopped:
+    at the server's root, or under `prefix` (a sub-path such as "apps/x/",
+    as a site hosted beside others is), each answer with `headers` added
+    (such as Cache-Control). Stopping it closes the connections that the
+    browser keeps open too, so that nothing is served after it, as from a
+    host that has gone away."""
 
-    def __init__(self, folder, headers=None):
+    def __init__(self, folder, prefix="", headers=None):
+        connections = self.connections = set()
+        lock = self.lock = threading.Lock()
+
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
             # Connections kept open between requests, and each answer sent
@@ -57,33 +65,44 @@ class Site:
             # answer's headers before its body goes).
             protocol_version = "HTTP/1.1"
             disable_nagle_algorithm = True
-            requests = []
+
+            def setup(self):
+                super().setup()
+                with lock:
+                    connections.add(self.connection)
+
+            def finish(self):
+                with lock:
+                    connections.discard(self.connection)
+                super().finish()
 
             def log_message(self, *args):
                 pass
 
+            def translate_path(self, path):
+                if not path.startswith("/" + prefix):
+                    return str(Path(folder) / "no such file")
+                return super().translate_path("/" + path[len(prefix) + 1:])
+
             def end_headers(self):
-                Handler.requests.append(self.path)
                 for name, value in (headers or {}).items():
                     self.send_header(name, value)
                 super().end_headers()
 
-        self.handler = Handler
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-
-    @property
-    def requests(self):
-        """The paths asked for so far."""
-        return list(self.handler.requests)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/{prefix}"
 
     def stop(self):
         if self.server:
             self.server.shutdown()
             self.server.server_close()
+            with self.lock:
+                for connection in self.connections:
+                    with contextlib.suppress(OSError):
+                        connection.shutdown(socket.SHUT_RDWR)
             self.server = None
 
     def __enter__(self):

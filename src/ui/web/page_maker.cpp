@@ -173,11 +173,17 @@ void places() {
   std::fputs(out.c_str(), stdout);
 }
 
+// The web app's manifest. Its start and scope are the site's folder,
+// wherever a host puts it; its id, which a browser reads from the root of
+// the site's origin whatever folder the site is in, names the app as the
+// desktop files do, so that an installed Termwise stays the same app from
+// one release to the next.
 void manifest() {
   std::string out =
       "{\n"
       "  \"name\": " + json(layout::kCaption) + ",\n"
       "  \"short_name\": " + json(termwise::applicationTitle) + ",\n"
+      "  \"id\": \"/io.termwise.Termwise\",\n"
       "  \"start_url\": \".\",\n"
       "  \"scope\": \".\",\n"
       "  \"display\": \"standalone\",\n"
