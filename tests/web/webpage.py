@@ -120,6 +120,18 @@ def _tool(name):
     return found
 
 
+def chromium_arguments():
+    """How the tests start Chromium: headless, and without the background
+    services that reach for the network; as root, without its sandbox
+    (which refuses root), and only then."""
+    arguments = ["--headless=new", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--disable-quic", "--disable-default-apps"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        arguments.append("--no-sandbox")
+    return arguments
+
+
 # The phone that the tests stand for: a screen of 360 x 640 CSS px at 3
 # pixels to the CSS px, touched, as Chromium's device emulation makes it.
 PHONE = {"deviceMetrics": {"width": 360, "height": 640, "pixelRatio": 3.0, "touch": True}}
@@ -135,13 +147,9 @@ def browser(language=None, scale=None, size=(800, 600), environment=None, phone=
     profile = tempfile.mkdtemp(prefix="termwise-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = _tool("chromium")
-    for argument in ("--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--disable-quic", "--disable-default-apps",
-                     f"--user-data-dir={profile}", f"--window-size={size[0]},{size[1]}"):
+    for argument in chromium_arguments() + [f"--user-data-dir={profile}",
+                                            f"--window-size={size[0]},{size[1]}"]:
         options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
     if language:
         # The browser's languages, as a user sets them in its settings.
         options.add_argument(f"--lang={language}")

@@ -21,9 +21,13 @@ namespace {
 namespace layout = termwise::layout;
 using termwise::docs::ascii;
 
-// The notice that a new release is ready, which the service worker has
-// fetched and which opens on the next visit (page.js), and its button that
-// opens it at once.
+// What the page says of itself, beside the window's own texts: what it is,
+// for search engines and app stores, and the notice that a new release is
+// ready, which the service worker has fetched and which opens on the next
+// visit (page.js).
+constexpr std::u16string_view kDescription =
+    u"A small calculator for arithmetic sequences: each of its buttons asks for whole numbers, "
+    u"one after another, and answers in one message.";
 constexpr std::u16string_view kUpdateReady =
     u"A new version of Termwise is ready: it opens on your next visit.";
 constexpr std::u16string_view kUpdateOpen = u"Open it now";
@@ -72,13 +76,16 @@ std::vector<std::u16string_view> everyPrompt() {
 // information icon's (@INFORMATION_ICON@), and the style sheet's, which
 // is in the page (@STYLE@) so that the page asks for nothing before its
 // script, and whose digest (@STYLE_DIGEST@) is the one style that the
-// page's Content-Security-Policy lets in. Its script comes first, so that
-// it is asked for first: it is what the buttons wait for (deferred, so
-// that it runs as soon as the page has been read). The window's caption,
-// which a desktop shows in the window's title bar, is the page's heading.
-// The window is its main element, its buttons in the table's order,
-// which is tab order; the first has the focus at start, as the window's
-// does, and none is a default button (no form holds them). Each button's
+// page's Content-Security-Policy lets in. The policy lets the page fetch
+// from its own site alone, which it does not itself do, but which tools
+// that read a page as a search engine does (Lighthouse) do through the
+// page, for the site's robots.txt. Its script comes first, so that it is
+// asked for first: it is what the buttons wait for (deferred, so that it
+// runs as soon as the page has been read). The window's caption, which a
+// desktop shows in the window's title bar, is the page's heading. The
+// window is its main element, its buttons in the table's order, which is
+// tab order; the first has the focus at start, as the window's does, and
+// none is a default button (no form holds them). Each button's
 // description is a hidden element of its own that it names with
 // aria-describedby. The prompt's label shares its place with every prompt
 // of the table, unseen, so that the dialog keeps the width of the widest
@@ -97,9 +104,10 @@ void page() {
       "<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "script-src 'self' 'wasm-unsafe-eval'; style-src '@STYLE_DIGEST@'; img-src 'self'; "
-      "font-src 'self'; manifest-src 'self'; worker-src 'self'; "
+      "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
       "base-uri 'none'; form-action 'none'\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"description\" content=\"" + html(kDescription) + "\">\n"
       "<title>" + html(layout::kCaption) + "</title>\n"
       "<link rel=\"icon\" href=\"icons/termwise-32.png\">\n"
       "<script src=\"termwise.js\" defer></script>\n"
@@ -177,12 +185,14 @@ void places() {
 // wherever a host puts it; its id, which a browser reads from the root of
 // the site's origin whatever folder the site is in, names the app as the
 // desktop files do, so that an installed Termwise stays the same app from
-// one release to the next.
+// one release to the next. A launcher that crops icons to a shape of its
+// own takes the maskable one.
 void manifest() {
   std::string out =
       "{\n"
       "  \"name\": " + json(layout::kCaption) + ",\n"
       "  \"short_name\": " + json(termwise::applicationTitle) + ",\n"
+      "  \"description\": " + json(kDescription) + ",\n"
       "  \"id\": \"/io.termwise.Termwise\",\n"
       "  \"start_url\": \".\",\n"
       "  \"scope\": \".\",\n"
@@ -191,7 +201,9 @@ void manifest() {
       "  \"theme_color\": \"#f0f0f0\",\n"
       "  \"icons\": [\n"
       "    {\"src\": \"icons/termwise-256.png\", \"sizes\": \"256x256\", \"type\": \"image/png\"},\n"
-      "    {\"src\": \"icons/termwise-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+      "    {\"src\": \"icons/termwise-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"},\n"
+      "    {\"src\": \"icons/termwise-maskable-512.png\", \"sizes\": \"512x512\", "
+      "\"type\": \"image/png\", \"purpose\": \"maskable\"}\n"
       "  ]\n"
       "}\n";
   std::fputs(out.c_str(), stdout);
