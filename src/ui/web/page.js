@@ -133,9 +133,10 @@
     return stops[(at + step + stops.length) % stops.length] || null;
   }
 
-  // What a dialog does with the keyboard: Escape is Cancel for the prompt
-  // and OK for the message, and Tab goes round the dialog.
-  function keysOf(dialog, escape) {
+  // What a dialog does with the keyboard and with close requests: Escape
+  // is Cancel for the prompt and OK for the message, and Tab goes round
+  // the dialog. `show` is what shows it.
+  function keysOf(dialog, escape, show) {
     dialog.addEventListener("keydown", (event) => {
       if (event.key === "Escape") {
         event.preventDefault();
@@ -147,10 +148,16 @@
       }
     });
     // A close request that is no key (a phone's back gesture) answers as
-    // Escape does.
+    // Escape does. The browser may close the dialog all the same (it lets
+    // a page refuse a close request only once after each of the user's
+    // actions): the dialog that the command then waits on is shown again.
     dialog.addEventListener("cancel", (event) => {
       event.preventDefault();
       escape();
+    });
+    dialog.addEventListener("close", () => {
+      const next = conversation && conversation.next;
+      if (next && next.show === show && !dialog.open) show(next.text);
     });
   }
 
@@ -163,7 +170,7 @@
       event.preventDefault();
       answered(event.submitter && event.submitter.value === "cancel" ? "" : field.value);
     });
-    keysOf(prompt, () => answered(""));
+    keysOf(prompt, () => answered(""), askForText);
     prompt.addEventListener("mousedown", (event) => {
       if (event.target !== field) event.preventDefault();
     });
@@ -187,7 +194,7 @@
       event.preventDefault();
       answered(true);
     });
-    keysOf(message, () => answered(true));
+    keysOf(message, () => answered(true), showInformation);
     message.addEventListener("mousedown", (event) => {
       if (!messageText.contains(event.target)) event.preventDefault();
       selecting = event.button === 0 && messageText.contains(event.target);
