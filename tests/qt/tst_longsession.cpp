@@ -2,6 +2,8 @@
 // dialogs, each with its session conversation (expected.h). The
 // memory it holds after the first 100 rounds and after the last must not
 // differ by 1 MiB or more: a leak of even a few hundred bytes a run would.
+// Under AddressSanitizer, where LeakSanitizer finds a leak of one run as
+// the test ends, the first 100 rounds alone.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr int kRounds = 2000;
 constexpr int kWarmUp = 100;
 constexpr long long kMiB = 1024 * 1024;
 
@@ -32,6 +33,10 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
+// The rounds beyond the first 100 serve only the memory's figures, which
+// the sanitized allocator makes meaningless; on a busy machine they took
+// the sanitized run near its time limit (235 s of 300).
+constexpr int kRounds = kSanitized ? kWarmUp : 2000;
 
 struct Memory {
   long long heapInUse;  // bytes the allocator has handed out
@@ -61,7 +66,7 @@ class tst_LongSession : public QObject {
 
  private slots:
   void initTestCase() { quietOffscreenWarnings(); }
-  void eachCommandTwoThousandTimes() {
+  void eachCommandOverAndOver() {
     FrmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
