@@ -26,10 +26,15 @@ import signal
 import struct
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 from xml.sax.saxutils import escape
 
 import xvfb
+
+
+# The Wine desktop that the prefixes' programs run in (use_wine_desktop).
+DESKTOP = "Default"
 
 
 def virtual_display():
@@ -286,6 +291,7 @@ class Prefix:
     def __init__(self, path):
         self.path = Path(path).resolve()
         self.env = base_env(self.path)
+        self.desktop = None  # the Wine desktop's process, once start_desktop has started it
 
     def show_on(self, display):
         """Shows the prefix's windows on the X display named, and only there."""
@@ -308,9 +314,38 @@ class Prefix:
         Windows does.
         """
         user = RegistryFile(self.path / "user.reg")
-        user.set(r"Software\Wine\Explorer", "Desktop", "Default")
-        user.set(r"Software\Wine\Explorer\Desktops", "Default", "{}x{}".format(*xvfb.SIZE))
+        user.set(r"Software\Wine\Explorer", "Desktop", DESKTOP)
+        user.set(r"Software\Wine\Explorer\Desktops", DESKTOP, "{}x{}".format(*xvfb.SIZE))
         user.save()
+
+    def start_desktop(self, timeout=120):
+        """Starts the Wine desktop (use_wine_desktop) on the prefix's display,
+        as Wine starts it for a program's first window, and returns once the
+        desktop's window is there.
+
+        Wine has a program's first window wait 10 s for its desktop
+        (explorer.exe) to come up, and makes no window when it comes up
+        later, as it may on a busy machine: neither that window nor, with
+        Wine 8, any other of the program's. Started and waited for here,
+        the desktop is there before any program is.
+        """
+        self.desktop = subprocess.Popen(
+            self.command("explorer.exe", "/desktop={},{}x{}".format(DESKTOP, *xvfb.SIZE)),
+            env=self.env, stdin=subprocess.DEVNULL, **_QUIET)
+        end = time.monotonic() + timeout
+        while True:
+            # The desktop's X window, a top-level window of explorer.exe's
+            # (its X class names the program).
+            listing = subprocess.run(["xwininfo", "-root", "-children", "-display",
+                                      self.env["DISPLAY"]], capture_output=True, text=True)
+            if listing.returncode == 0 and '("explorer.exe" "explorer.exe")' in listing.stdout:
+                return
+            if self.desktop.poll() is not None:
+                raise RuntimeError(f"the Wine desktop ended before its window showed (exit status "
+                                   f"{self.desktop.returncode})")
+            if time.monotonic() > end:
+                raise RuntimeError(f"the Wine desktop's window did not show within {timeout} s")
+            time.sleep(0.05)
 
     def command(self, program, *args):
         return [*no_address_randomization(), loader_for(program), str(program), *map(str, args)]
@@ -419,6 +454,9 @@ class Prefix:
         removes the server's folder of the temporary folder."""
         subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60, **_QUIET)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60, **_QUIET)
+        if self.desktop:
+            self.desktop.wait(timeout=60)
+            self.desktop = None
         # Debian's Wine keeps the server's socket and lock in a folder of
         # /tmp that the prefix's file "wineserver" names, made at the
         # server's first start and left behind when it ends; the next start
