@@ -273,10 +273,14 @@ class Page:
         if errors:
             raise ValueError(f"{what}: {errors[:3]}")
 
-    def wait_for_state(self, ready, what, seconds=10, wrong=None):
+    def wait_for_state(self, ready, what, seconds=10, wrong=None, after_error=False):
         """The page's state once `ready` holds for it. A state that `wrong`
         says can never lead there fails at once, and so does an error in
-        the console (a command that failed shows no dialog, ever)."""
+        the console (a command that failed shows no dialog, ever); unless
+        `after_error`, which waits for the error: the state once `ready`
+        holds or the console has shown an error, the page then as the
+        failed event's handler left it (the entries stay for
+        console_problems)."""
         end = time.monotonic() + seconds
         while True:
             state = self.state()
@@ -284,7 +288,12 @@ class Page:
                 return state
             if wrong and wrong(state):
                 raise ValueError(f"{what} cannot happen now: {wrong(state)} (the page: {state})")
-            self._fail_on_errors(f"{what} cannot happen now, the console shows an error")
+            try:
+                self._fail_on_errors(f"{what} cannot happen now, the console shows an error")
+            except ValueError:
+                if not after_error:
+                    raise
+                return self.state()
             if time.monotonic() > end:
                 raise TimeoutError(f"{what} did not happen within {seconds} s (the page: {state})")
             time.sleep(0.005)
