@@ -55,13 +55,12 @@
   }
 
   // The message: an alert, its text with the lines it has, and OK with the
-  // focus.
+  // focus, which a modal dialog gives its only control as it opens.
   function showInformation(text) {
     if (prompt.open) prompt.close();
     field.value = "";
     messageText.textContent = text;
     message.showModal();
-    messageOk.focus();
   }
 
   // The command that runs, as far as the user has answered it: its row
@@ -118,7 +117,6 @@
     if (prompt.open) prompt.close();
     if (message.open) message.close();
     messageText.textContent = "";
-    field.value = "";
     button.focus();
   }
 
