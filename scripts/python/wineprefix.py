@@ -21,6 +21,7 @@ import fcntl
 import functools
 import json
 import os
+import re
 import shutil
 import signal
 import struct
@@ -332,13 +333,15 @@ class Prefix:
         self.desktop = subprocess.Popen(
             self.command("explorer.exe", "/desktop={},{}x{}".format(DESKTOP, *xvfb.SIZE)),
             env=self.env, stdin=subprocess.DEVNULL, **_QUIET)
+        # The desktop's X window: a top-level window of explorer.exe's (its X
+        # class names the program), as large as the desktop. The program's
+        # other windows, which come first, are 1x1.
+        window = re.compile(r'\("explorer\.exe" "explorer\.exe"\)\s+{}x{}\+'.format(*xvfb.SIZE))
         end = time.monotonic() + timeout
         while True:
-            # The desktop's X window, a top-level window of explorer.exe's
-            # (its X class names the program).
             listing = subprocess.run(["xwininfo", "-root", "-children", "-display",
                                       self.env["DISPLAY"]], capture_output=True, text=True)
-            if listing.returncode == 0 and '("explorer.exe" "explorer.exe")' in listing.stdout:
+            if listing.returncode == 0 and window.search(listing.stdout):
                 return
             if self.desktop.poll() is not None:
                 raise RuntimeError(f"the Wine desktop ended before its window showed (exit status "
