@@ -33,7 +33,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 Keys = Keys
-By = By
 
 # Content types a static host gives the site's files.
 TYPES = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
@@ -237,9 +236,6 @@ class Page:
         actions.pointer_action.click()
         actions.perform()
 
-    def is_open(self, dialog):
-        return self.element(dialog).get_attribute("open") is not None
-
     STATE = """
         const element = (id) => document.getElementById(id);
         return {prompt: element("prompt").open, message: element("message").open,
@@ -298,17 +294,8 @@ class Page:
                 raise TimeoutError(f"{what} did not happen within {seconds} s (the page: {state})")
             time.sleep(0.005)
 
-    def wait_for_dialog(self, dialog, seconds=10):
-        self.wait(lambda: self.is_open(dialog), f"the {dialog} dialog opening", seconds)
-
-    def wait_until_closed(self, dialog, seconds=10):
-        self.wait(lambda: not self.is_open(dialog), f"the {dialog} dialog closing", seconds)
-
     def text(self, id):
         return self.element(id).get_attribute("textContent")
-
-    def value(self, id):
-        return self.element(id).get_property("value")
 
     def allow_clipboard(self):
         if not getattr(self, "_clipboard_allowed", False):
