@@ -83,30 +83,27 @@ class Program {
     return info.hwndFocus;
   }
 
-  // The visible dialog of the program's thread other than `previous`,
-  // waiting up to `ms` for one.
+  // The visible dialog of the program's thread other than `previous`, or
+  // nullptr once the program has ended or has had `ms` of idle time to
+  // show one. Only the time in which the program's thread answers a
+  // message counts: a thread busy for long (Wine shapes a pasted field of
+  // 32,767 digits slowly, and a loaded machine makes that many seconds)
+  // is waited for, while an idle program that shows nothing fails as soon
+  // as on a quiet machine.
   HWND waitForDialog(HWND previous, DWORD ms = 10000) const {
-    HWND found = nullptr;
-    waitUntil([&] {
-      found = nullptr;
-      struct Search {
-        HWND previous;
-        HWND* found;
-      } search{previous, &found};
-      EnumThreadWindows(
-          process_.dwThreadId,
-          [](HWND w, LPARAM p) CALLBACK -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            if (w != s->previous && IsWindowVisible(w) && className(w) == L"#32770") {
-              *s->found = w;
-              return FALSE;
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&search));
-      return found != nullptr;
-    }, ms);
-    return found;
+    ULONGLONG idle = 0;
+    for (;;) {
+      if (HWND found = visibleDialog(previous)) return found;
+      if (WaitForSingleObject(process_.hProcess, 0) != WAIT_TIMEOUT || idle > ms) return nullptr;
+      const ULONGLONG start = GetTickCount64();
+      Sleep(5);
+      const ULONGLONG asked = GetTickCount64();
+      DWORD_PTR ignored = 0;
+      // Returns once the thread takes messages again (or has ended).
+      SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, INFINITE, &ignored);
+      const ULONGLONG answered = GetTickCount64();
+      idle += (asked - start) + std::min<ULONGLONG>(answered - asked, 5);
+    }
   }
 
   bool waitForExit(DWORD ms, DWORD* code) const {
@@ -137,6 +134,25 @@ class Program {
   HWND window = nullptr;
 
  private:
+  HWND visibleDialog(HWND previous) const {
+    struct Search {
+      HWND previous;
+      HWND found;
+    } search{previous, nullptr};
+    EnumThreadWindows(
+        process_.dwThreadId,
+        [](HWND w, LPARAM p) CALLBACK -> BOOL {
+          auto* s = reinterpret_cast<Search*>(p);
+          if (w != s->previous && IsWindowVisible(w) && className(w) == L"#32770") {
+            s->found = w;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
   static BOOL CALLBACK findMain(HWND w, LPARAM p) {
     auto* self = reinterpret_cast<Program*>(p);
     if (className(w) == L"TermwiseMain") {
