@@ -12,18 +12,17 @@ root), and only then.
 import contextlib
 import functools
 import http.server
+import io
 import os
 import shutil
 import socket
-import struct
 import tempfile
 import threading
-import time
-import zlib
 from pathlib import Path
 
+from PIL import Image, UnidentifiedImageError
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -31,6 +30,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.wait import WebDriverWait
 
 Keys = Keys
 
@@ -182,13 +182,11 @@ class Page:
         """Returns once the page's buttons work (its core made: the mark
         "termwise:ready"); an error in the console before then fails at
         once, with what it says."""
-        end = time.monotonic() + seconds
-        while not self.driver.execute_script(
-                "return performance.getEntriesByName('termwise:ready').length > 0"):
+        def ready(driver):
             self._fail_on_errors("the page failed as it started")
-            if time.monotonic() > end:
-                raise TimeoutError(f"the page's buttons did not work within {seconds} s")
-            time.sleep(0.01)
+            return driver.execute_script(
+                "return performance.getEntriesByName('termwise:ready').length > 0")
+        self._until(ready, seconds, 0.01, lambda: f"the page's buttons did not work within {seconds} s")
 
     def open(self, url):
         self.driver.get(url)
@@ -255,11 +253,15 @@ class Page:
         return self.driver.execute_script(self.STATE)
 
     def wait(self, ready, what, seconds=10):
-        end = time.monotonic() + seconds
-        while not ready():
-            if time.monotonic() > end:
-                raise TimeoutError(f"{what} did not happen within {seconds} s")
-            time.sleep(0.01)
+        self._until(lambda _: ready(), seconds, 0.01, lambda: f"{what} did not happen within {seconds} s")
+
+    def _until(self, reached, seconds, every, what):
+        """What `reached` returns once it is something, asked every `every`
+        seconds; TimeoutError saying `what`() after `seconds`."""
+        try:
+            return WebDriverWait(self.driver, seconds, poll_frequency=every).until(reached)
+        except TimeoutException:
+            raise TimeoutError(what()) from None
 
     def _fail_on_errors(self, what):
         """Fails at once when the console has taken an error, with what it
@@ -277,9 +279,10 @@ class Page:
         holds or the console has shown an error, the page then as the
         failed event's handler left it (the entries stay for
         console_problems)."""
-        end = time.monotonic() + seconds
-        while True:
-            state = self.state()
+        seen = {}
+
+        def reached(_):
+            seen["state"] = state = self.state()
             if ready(state):
                 return state
             if wrong and wrong(state):
@@ -290,9 +293,10 @@ class Page:
                 if not after_error:
                     raise
                 return self.state()
-            if time.monotonic() > end:
-                raise TimeoutError(f"{what} did not happen within {seconds} s (the page: {state})")
-            time.sleep(0.005)
+            return None
+
+        return self._until(reached, seconds, 0.005,
+                           lambda: f"{what} did not happen within {seconds} s (the page: {seen.get('state')})")
 
     def text(self, id):
         return self.element(id).get_attribute("textContent")
@@ -308,8 +312,8 @@ class Page:
         crosses to the browser as its UTF-16 code units, so that lone
         surrogates, which WebDriver's JSON does not carry, come through."""
         self.allow_clipboard()
-        units = list(struct.unpack(f"<{len(text.encode('utf-16-le', 'surrogatepass')) // 2}H",
-                                   text.encode("utf-16-le", "surrogatepass")))
+        encoded = text.encode("utf-16-le", "surrogatepass")
+        units = [int.from_bytes(encoded[at:at + 2], "little") for at in range(0, len(encoded), 2)]
         failure = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "let text = '';"
@@ -502,53 +506,20 @@ def message_problems(nodes, expected, message):
 
 
 class Picture:
-    """A PNG's pixels (8-bit RGB or RGBA, not interlaced), as screenshots are."""
+    """A picture's pixels as RGB, read by Pillow from the bytes of any
+    picture it reads (screenshots are PNGs); NotUnderstood for bytes that
+    are none."""
 
-    def __init__(self, png):
-        if png[:8] != b"\x89PNG\r\n\x1a\n":
-            raise NotUnderstood("no PNG")
-        at, data = 8, b""
-        while at < len(png):
-            length, kind = struct.unpack(">I4s", png[at:at + 8])
-            chunk = png[at + 8:at + 8 + length]
-            if kind == b"IHDR":
-                self.width, self.height, depth, colour, _, _, interlace = struct.unpack(
-                    ">IIBBBBB", chunk)
-                if depth != 8 or colour not in (2, 6) or interlace:
-                    raise NotUnderstood(f"a PNG of depth {depth}, colour type {colour}"
-                                         f"{', interlaced' if interlace else ''}")
-                self.channels = 3 if colour == 2 else 4
-            elif kind == b"IDAT":
-                data += chunk
-            at += 12 + length
-        raw = zlib.decompress(data)
-        stride = self.width * self.channels
-        rows, previous, at = [], bytearray(stride), 0
-        for _ in range(self.height):
-            kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-            at += 1 + stride
-            for i in range(stride):
-                left = line[i - self.channels] if i >= self.channels else 0
-                up = previous[i]
-                corner = previous[i - self.channels] if i >= self.channels else 0
-                if kind == 1:
-                    line[i] = (line[i] + left) & 0xFF
-                elif kind == 2:
-                    line[i] = (line[i] + up) & 0xFF
-                elif kind == 3:
-                    line[i] = (line[i] + (left + up) // 2) & 0xFF
-                elif kind == 4:
-                    p = left + up - corner
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc
-                                          else corner)) & 0xFF
-            rows.append(bytes(line))
-            previous = line
-        self.rows = rows
+    def __init__(self, data):
+        try:
+            with Image.open(io.BytesIO(data)) as image:
+                self.image = image.convert("RGB")
+        except (UnidentifiedImageError, OSError) as error:
+            raise NotUnderstood(f"no picture ({error})") from error
+        self.width, self.height = self.image.size
 
     def pixel(self, x, y):
-        at = x * self.channels
-        return tuple(self.rows[y][at:at + 3])
+        return self.image.getpixel((x, y))
 
 
 # --- A command from its button to its message ------------------------------
