@@ -4,14 +4,20 @@
 // application, where Qt's own bookkeeping keeps it reachable and so hides
 // it from a leak checker. On Wayland main() ends the program itself once
 // the window is gone, without destroying the application object (main.cpp
-// says why): the run reports as it ends, and the program's status is the
-// one main() gave, which whoever runs it there reads (check-wayland).
+// says why); there it runs as `tst_main --ends-itself` (check-wayland),
+// and a run through Qt's teardown fails.
+//
+// The exit status is the report: each check that fails sets its bit
+// (Failed below), so that whoever runs it reads which from the status
+// alone; the lines printed are for people. A run that ends itself with
+// all else well ends with main()'s status.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frmmain.h"
 
@@ -19,8 +25,17 @@ int termwiseMain(int argc, char* argv[]);  // the program's main.cpp
 
 namespace {
 
+enum Failed : int {
+  kNotShown = 1,
+  kNotStatusZero = 2,
+  kNotDestroyed = 4,
+  kOutlivesTheApplication = 8,
+  kOtherEnd = 16,  // ended itself, or did not, against --ends-itself
+};
+
 // What the run went through, in order.
 struct Run {
+  bool endsItself = false;  // the run's expectation: --ends-itself
   bool windowShown = false;
   bool windowDestroyed = false;
   bool windowGoneBeforeTheApplication = false;
@@ -29,21 +44,20 @@ Run run;
 
 void atApplicationEnd() { run.windowGoneBeforeTheApplication = run.windowDestroyed; }
 
-int report(bool ok, const char* what) {
+int report(bool ok, Failed bit, const char* what) {
   std::printf("%s %s\n", ok ? "ok:  " : "FAIL:", what);
-  return ok ? 0 : 1;
+  return ok ? 0 : bit;
 }
 
 // The run as main() ends the program on Wayland: the application object
-// is never destroyed, so the window cannot outlive it. A failure ends the
-// program with 1; else it ends with main()'s status.
+// is never destroyed, so the window cannot outlive it.
 void atProgramsOwnEnd() {
-  std::printf("main() ended the program itself, short of the toolkit's teardown\n");
-  int failures = report(run.windowShown, "main() shows frmMain");
-  failures += report(run.windowDestroyed, "the window is destroyed");
-  std::printf("%d passed, %d failed\n", 2 - failures, failures);
+  int failed = report(run.endsItself, kOtherEnd, "main() ends the program itself, short of "
+                                                 "the toolkit's teardown, where expected");
+  failed |= report(run.windowShown, kNotShown, "main() shows frmMain");
+  failed |= report(run.windowDestroyed, kNotDestroyed, "the window is destroyed");
   std::fflush(stdout);
-  if (failures) std::_Exit(1);
+  if (failed) std::_Exit(failed);
 }
 
 // Once the loop runs: the shown frmMain is watched, then closed as the
@@ -69,12 +83,19 @@ Q_COREAPP_STARTUP_FUNCTION(atApplicationStart)
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::strcmp(argv[1], "--ends-itself") == 0) {
+    run.endsItself = true;
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
   const int status = termwiseMain(argc, argv);
-  int failures = report(run.windowShown, "main() shows frmMain");
-  failures += report(status == 0, "closing the window ends the program with status 0");
-  failures += report(run.windowDestroyed, "the window is destroyed");
-  failures += report(run.windowGoneBeforeTheApplication,
-                     "the window is destroyed before the application object");
-  std::printf("%d passed, %d failed\n", 4 - failures, failures);
-  return failures ? 1 : 0;
+  int failed = report(!run.endsItself, kOtherEnd,
+                      "the program ends through the toolkit's teardown, where expected");
+  failed |= report(run.windowShown, kNotShown, "main() shows frmMain");
+  failed |= report(status == 0, kNotStatusZero, "closing the window ends the program with status 0");
+  failed |= report(run.windowDestroyed, kNotDestroyed, "the window is destroyed");
+  failed |= report(run.windowGoneBeforeTheApplication, kOutlivesTheApplication,
+                   "the window is destroyed before the application object");
+  return failed;
 }
