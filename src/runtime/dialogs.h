@@ -1,5 +1,17 @@
 // The two dialogs through which a command talks to the user. Each front end
 // implements them with its toolkit; tests implement them with a script.
+//
+// The rule every command keeps, which the web page depends on (its script
+// cannot wait for the user, so it runs a command from its start again
+// with one answer more each time, and stops it by an exception at the
+// first dialog that has no answer yet; ui/web/seam.h):
+// - what a command shows depends on nothing but its answers and the
+//   decimal separator: no clock, no state kept from an earlier run, no
+//   chance;
+// - a command catches nothing but StepFailure (runStep): any other
+//   exception thrown by a dialog leaves the command at once.
+// tests/core/replay_test.cpp runs every row of the window's table cut at
+// each of its dialogs to hold each command to it.
 #pragma once
 
 #include <string>

@@ -8,10 +8,11 @@
 // with the answers the page has so far, each dialog it shows taking the
 // next of them, and the first dialog that has none yet stops it. The page
 // then shows that dialog and, once it is answered or dismissed, runs the
-// command again with one answer more. A command reads nothing but its
-// answers and the separator, which stays the same for all of its runs,
-// so each run takes the same way as the one before it up to where that
-// one stopped.
+// command again with one answer more. Every command keeps the rule of
+// runtime/dialogs.h (its dialogs depend on its answers and the separator
+// alone, and it catches nothing but StepFailure), and the separator stays
+// the same for all of its runs, so each run takes the same way as the one
+// before it up to where that one stopped.
 #pragma once
 
 #include <string_view>
