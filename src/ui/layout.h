@@ -70,8 +70,10 @@ inline constexpr Button kButtons[] = {
 };
 
 // The table checks itself: a row that breaks one of these stops the build.
-constexpr bool everyButtonInsideTheWindow() {
-  for (const Button& button : kButtons) {
+// Each takes the rows (and the caption) it checks, so that the core's tests
+// hold each check to tables that must fail it (tests/core/layout_test.cpp).
+constexpr bool everyButtonInsideTheWindow(std::span<const Button> rows) {
+  for (const Button& button : rows) {
     const TwipRect& r = button.place;
     if (r.left < 0 || r.top < 0 || r.width <= 0 || r.height <= 0 ||
         r.right() > kClientWidth || r.bottom() > kClientHeight) {
@@ -80,11 +82,11 @@ constexpr bool everyButtonInsideTheWindow() {
   }
   return true;
 }
-constexpr bool noButtonsOverlap() {
-  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    for (std::size_t j = i + 1; j < std::size(kButtons); ++j) {
-      const TwipRect& a = kButtons[i].place;
-      const TwipRect& b = kButtons[j].place;
+constexpr bool noButtonsOverlap(std::span<const Button> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      const TwipRect& a = rows[i].place;
+      const TwipRect& b = rows[j].place;
       if (a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom()) {
         return false;
       }
@@ -93,15 +95,15 @@ constexpr bool noButtonsOverlap() {
   return true;
 }
 // Tab order, which is the table's, runs from the top to the bottom.
-constexpr bool tabOrderTopToBottom() {
-  for (std::size_t i = 1; i < std::size(kButtons); ++i) {
-    if (kButtons[i].place.top <= kButtons[i - 1].place.top) return false;
+constexpr bool tabOrderTopToBottom(std::span<const Button> rows) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].place.top <= rows[i - 1].place.top) return false;
   }
   return true;
 }
 // A command asks as many prompts as it takes numbers.
-constexpr bool everyCommandTakesItsPrompts() {
-  for (const Button& button : kButtons) {
+constexpr bool everyCommandTakesItsPrompts(std::span<const Button> rows) {
+  for (const Button& button : rows) {
     if (button.prompts.empty() || button.command.run == nullptr ||
         button.command.arity != button.prompts.size()) {
       return false;
@@ -118,9 +120,9 @@ constexpr bool printableAscii(std::u16string_view text) {
   }
   return !text.empty();
 }
-constexpr bool everyTextPrintableAscii() {
-  if (!printableAscii(kCaption)) return false;
-  for (const Button& button : kButtons) {
+constexpr bool everyTextPrintableAscii(std::u16string_view caption, std::span<const Button> rows) {
+  if (!printableAscii(caption)) return false;
+  for (const Button& button : rows) {
     if (!printableAscii(button.caption) || !printableAscii(button.description)) return false;
     for (const std::u16string_view prompt : button.prompts) {
       if (!printableAscii(prompt)) return false;
@@ -128,11 +130,12 @@ constexpr bool everyTextPrintableAscii() {
   }
   return true;
 }
-static_assert(everyButtonInsideTheWindow(), "a button lies outside the client area");
-static_assert(everyTextPrintableAscii(), "a text of the table is not printable ASCII");
-static_assert(noButtonsOverlap(), "two buttons overlap");
-static_assert(tabOrderTopToBottom(), "the buttons are not listed from top to bottom");
-static_assert(everyCommandTakesItsPrompts(),
+static_assert(everyButtonInsideTheWindow(kButtons), "a button lies outside the client area");
+static_assert(everyTextPrintableAscii(kCaption, kButtons),
+              "a text of the table is not printable ASCII");
+static_assert(noButtonsOverlap(kButtons), "two buttons overlap");
+static_assert(tabOrderTopToBottom(kButtons), "the buttons are not listed from top to bottom");
+static_assert(everyCommandTakesItsPrompts(kButtons),
               "a button's prompts are not as many as its command takes numbers");
 
 // The buttons' font. Debian has no Comic Sans MS; its closest free

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "expected.h"
 #include "layout.h"
@@ -41,6 +44,86 @@ TEST(TwipsToPixels, RoundsToTheNearestPixelHalvesUp) {
         << c.twips << " twips at " << c.dpi << " dpi";
   }
 }
+
+// The table's own checks (layout.h), each held to tables that must fail
+// it and it alone: a bad row is the real one with one thing changed.
+namespace badtables {
+
+using layout::Button;
+using layout::kButtons;
+using layout::kClientHeight;
+using layout::kClientWidth;
+using layout::TwipRect;
+
+enum Check : unsigned { kInside = 1, kOverlap = 2, kOrder = 4, kArity = 8, kAscii = 16 };
+
+// The checks that a table fails, a bit each.
+template <std::size_t N>
+constexpr unsigned failed(const Button (&rows)[N], std::u16string_view caption = layout::kCaption) {
+  return (layout::everyButtonInsideTheWindow(rows) ? 0u : kInside) |
+         (layout::noButtonsOverlap(rows) ? 0u : kOverlap) |
+         (layout::tabOrderTopToBottom(rows) ? 0u : kOrder) |
+         (layout::everyCommandTakesItsPrompts(rows) ? 0u : kArity) |
+         (layout::everyTextPrintableAscii(caption, rows) ? 0u : kAscii);
+}
+
+constexpr Button placed(Button b, TwipRect place) {
+  b.place = place;
+  return b;
+}
+constexpr Button captioned(Button b, std::u16string_view caption) {
+  b.caption = caption;
+  return b;
+}
+constexpr Button asking(Button b, std::span<const std::u16string_view> prompts) {
+  b.prompts = prompts;
+  return b;
+}
+
+constexpr Button kFirst = kButtons[0], kSecond = kButtons[1], kLast = std::end(kButtons)[-1];
+constexpr TwipRect f = kFirst.place, l = kLast.place;
+static_assert(std::size(kButtons) >= 2, "these tables need two rows");
+
+static_assert(failed(kButtons) == 0, "the window's own table passes every check");
+// Outside the client area: the last row's top inside the window and its
+// bottom below it, the first beyond the right edge, above the top, of no
+// height.
+constexpr Button kBottomBelow[] = {kFirst, placed(kLast, {l.left, kClientHeight - l.height / 2,
+                                                           l.width, l.height})};
+static_assert(failed(kBottomBelow) == kInside);
+constexpr Button kBeyondTheRight[] = {
+    placed(kFirst, {f.left, f.top, kClientWidth - f.left + 1, f.height}), kLast};
+static_assert(failed(kBeyondTheRight) == kInside);
+constexpr Button kAboveTheTop[] = {placed(kFirst, {f.left, -1, f.width, f.height}), kLast};
+static_assert(failed(kAboveTheTop) == kInside);
+constexpr Button kNoHeight[] = {placed(kFirst, {f.left, f.top, f.width, 0}), kLast};
+static_assert(failed(kNoHeight) == kInside);
+// The second row over the first, a twip down and right; and above it,
+// clear of it.
+constexpr Button kOverlapping[] = {kFirst,
+                                   placed(kSecond, {f.left + 1, f.top + 1, f.width, f.height})};
+static_assert(failed(kOverlapping) == kOverlap);
+constexpr Button kOutOfOrder[] = {kFirst, placed(kSecond, {0, 0, f.left - 1, 1})};
+static_assert(f.left > 1 && f.top > 0, "the first row leaves room above and left of it");
+static_assert(failed(kOutOfOrder) == kOrder);
+// A caption beyond ASCII and one with a tab; the window's caption, and a
+// prompt, beyond ASCII.
+constexpr Button kCaptionBeyondAscii[] = {captioned(kFirst, u"Caf\u00e9"), kLast};
+static_assert(failed(kCaptionBeyondAscii) == kAscii);
+constexpr Button kTabInCaption[] = {captioned(kFirst, u"a\tb"), kLast};
+static_assert(failed(kTabInCaption) == kAscii);
+static_assert(failed(kButtons, u"Caf\u00e9") == kAscii);
+constexpr std::u16string_view kPromptsBeyondAscii[] = {u"Caf\u00e9", layout::kSecondItem,
+                                                        layout::kLastItem};
+static_assert(kFirst.command.arity == std::size(kPromptsBeyondAscii));
+constexpr Button kPromptBeyondAscii[] = {asking(kFirst, kPromptsBeyondAscii), kLast};
+static_assert(failed(kPromptBeyondAscii) == kAscii);
+// One prompt short of the command.
+constexpr Button kPromptShort[] = {asking(kFirst, kFirst.prompts.first(kFirst.prompts.size() - 1)),
+                                   kLast};
+static_assert(failed(kPromptShort) == kArity);
+
+}  // namespace badtables
 
 // The window's table of buttons is the one users are told of: the same
 // buttons in the same order, each with its caption, its description and
