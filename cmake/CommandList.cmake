@@ -21,7 +21,7 @@ else()
             -I${PROJECT_SOURCE_DIR}/src/ui ${termwise_command_list_source} ${TERMWISE_CORE_SOURCES}
             -o ${TERMWISE_COMMAND_LIST}
     DEPENDS ${termwise_command_list_source} ${TERMWISE_CORE_SOURCES} ${PROJECT_SOURCE_DIR}/src/ui/layout.h
-            ${PROJECT_SOURCE_DIR}/src/ui/docs/markup.h
+            ${PROJECT_SOURCE_DIR}/src/ui/docs/markup.h ${PROJECT_SOURCE_DIR}/src/ui/docs/lists.h
     COMMENT "Building the command list printer for this machine" VERBATIM)
   add_custom_target(command_list DEPENDS ${TERMWISE_COMMAND_LIST})
   set(TERMWISE_COMMAND_LIST_DEPENDS command_list ${TERMWISE_COMMAND_LIST})

@@ -1,0 +1,71 @@
+// The documents and the page's files, made by the program's own printers
+// (docs/lists.h, web/page_files.h) from the window's table with the texts
+// given in the place of its own, for check-awkward-table:
+//   awkward_documents FORMAT CAPTION PROMPT [BUTTON_CAPTION DESCRIPTION]...
+// FORMAT is man, metainfo, debian or text (the documents' lists) or
+// index.html or manifest.webmanifest (the page's); CAPTION stands for the
+// window's caption, PROMPT for the first item's prompt wherever a row asks
+// it, and each pair for a row's caption and description, from the first
+// row on. The texts are ASCII, as the table's must be.
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docs/lists.h"
+#include "web/page_files.h"
+
+namespace {
+
+namespace layout = termwise::layout;
+
+std::u16string wide(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 4 || (argc - 4) % 2 != 0 || static_cast<std::size_t>(argc - 4) / 2 > std::size(layout::kButtons)) {
+    std::fputs("usage: awkward_documents FORMAT CAPTION PROMPT [BUTTON_CAPTION DESCRIPTION]...\n",
+               stderr);
+    return 2;
+  }
+  const std::string_view format = argv[1];
+  std::deque<std::u16string> texts;  // where each view below points
+  const std::u16string_view caption = texts.emplace_back(wide(argv[2]));
+  const std::u16string_view prompt = texts.emplace_back(wide(argv[3]));
+  std::vector<layout::Button> rows(std::begin(layout::kButtons), std::end(layout::kButtons));
+  std::deque<std::vector<std::u16string_view>> prompts;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto& asked = prompts.emplace_back(rows[i].prompts.begin(), rows[i].prompts.end());
+    for (auto& p : asked) {
+      if (p == layout::kFirstItem) p = prompt;
+    }
+    rows[i].prompts = asked;
+    if (4 + 2 * i + 1 < static_cast<std::size_t>(argc)) {
+      rows[i].caption = texts.emplace_back(wide(argv[4 + 2 * i]));
+      rows[i].description = texts.emplace_back(wide(argv[5 + 2 * i]));
+    }
+  }
+  namespace docs = termwise::docs;
+  namespace web = termwise::web;
+  std::string out;
+  if (format == "man") {
+    out = docs::manList(rows);
+  } else if (format == "metainfo") {
+    out = docs::metainfoList(rows);
+  } else if (format == "debian") {
+    out = docs::debianList(rows);
+  } else if (format == "text") {
+    out = docs::textList(rows);
+  } else if (format == "index.html") {
+    out = web::page(caption, rows);
+  } else if (format == "manifest.webmanifest") {
+    out = web::manifest(caption);
+  } else {
+    std::fprintf(stderr, "awkward_documents: no format %s\n", argv[1]);
+    return 2;
+  }
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
