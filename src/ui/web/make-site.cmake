@@ -1,8 +1,8 @@
 # Puts the site together in SITE, at build time: the page made from the
 # window's table (GENERATED), with the information icon and the style
 # sheet in it (the page's own and the buttons' places); one script: the
-# program's WebAssembly (WASM), the module that runs it, with emscripten's
-# runtime for it (PROGRAM), and then the page's behaviour; the icons, the
+# seam (seam.js) with the program's WebAssembly (WASM) and emscripten's
+# runtime for it (PROGRAM) in it, and then the page's behaviour; the icons, the
 # buttons' font with its licence and Termwise's licence; and the service
 # worker with the list of them all and a version that follows their
 # contents, so that a changed site replaces the cached one. Each file
@@ -34,13 +34,12 @@ string(REPLACE "@STYLE_DIGEST@" "sha256-${digest}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 file(WRITE "${SITE}/index.html" "${page}")
 execute_process(COMMAND base64 -w 0 "${WASM}" OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
-file(READ "${SOURCE}/wasm.js" bytes)
-string(REPLACE "@WASM@" "${wasm}" bytes "${bytes}")
-file(READ "${SOURCE}/module.js" module)
+file(READ "${SOURCE}/seam.js" seam)
 file(READ "${PROGRAM}" program)
-string(REPLACE "@RUNTIME@" "${program}" module "${module}")
+string(REPLACE "@WASM@" "${wasm}" seam "${seam}")
+string(REPLACE "@RUNTIME@" "${program}" seam "${seam}")
 file(READ "${SOURCE}/page.js" behaviour)
-file(WRITE "${SITE}/termwise.js" "${bytes}${module}${behaviour}")
+file(WRITE "${SITE}/termwise.js" "${seam}${behaviour}")
 file(COPY "${GENERATED}/manifest.webmanifest" DESTINATION "${SITE}")
 foreach(icon IN ITEMS 32 256 512 maskable-512)
   file(COPY "${ICONS}/termwise-${icon}.png" DESTINATION "${SITE}/icons")

@@ -78,8 +78,8 @@
   const answer = (text) => reply(askForText, text);
   const shown = (text) => reply(showInformation, text) !== null;
 
-  // The module is made as this runs, from its WebAssembly (wasm.js), and
-  // works from then on (module.js).
+  // The module is made as this runs, from its WebAssembly, and works from
+  // then on (seam.js).
   const termwise = createTermwise({
     answer, shown, decimalSeparator: () => conversation.separator, wasm: termwiseWasm,
   });
