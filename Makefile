@@ -76,8 +76,9 @@ test:
 	  *" -j"*) $(MAKE) $(TREES:%=test-%) ;; \
 	  *) $(MAKE) -j $(TREE_JOBS) $(TREES:%=test-%) ;; \
 	esac
+# CTEST_FLAGS: more of ctest's options, as bench/make-test gives them.
 $(TREES:%=test-%): test-%: tree-%
-	@ctest --preset $* -j $(JOBS)
+	@ctest --preset $* -j $(JOBS) $(CTEST_FLAGS)
 # The release checks run the Windows build's test driver, which their
 # fixture (release.driver) builds in the windows tree: that tree is built
 # first, so that the fixture finds nothing to do while the tree's own tests
