@@ -47,17 +47,10 @@ int main(int argc, char* argv[]) {
       rows[i].description = texts.emplace_back(wide(argv[5 + 2 * i]));
     }
   }
-  namespace docs = termwise::docs;
   namespace web = termwise::web;
   std::string out;
-  if (format == "man") {
-    out = docs::manList(rows);
-  } else if (format == "metainfo") {
-    out = docs::metainfoList(rows);
-  } else if (format == "debian") {
-    out = docs::debianList(rows);
-  } else if (format == "text") {
-    out = docs::textList(rows);
+  if (const auto list = termwise::docs::listIn(format, rows)) {
+    out = *list;
   } else if (format == "index.html") {
     out = web::page(caption, rows);
   } else if (format == "manifest.webmanifest") {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "docs/markup.h"
 #include "layout.h"
@@ -64,6 +66,17 @@ inline std::string textList(std::span<const layout::Button> rows) {
                    phrase(button.description), width + 4);
   }
   return out;
+}
+
+// The list in the form named: man, metainfo, debian or text; nothing for
+// another name.
+inline std::optional<std::string> listIn(std::string_view format,
+                                         std::span<const layout::Button> rows) {
+  if (format == "man") return manList(rows);
+  if (format == "metainfo") return metainfoList(rows);
+  if (format == "debian") return debianList(rows);
+  if (format == "text") return textList(rows);
+  return std::nullopt;
 }
 
 }  // namespace termwise::docs
