@@ -1,5 +1,5 @@
 # cmake -DLIST=PROGRAM -DFORMAT=F -DTEMPLATE=T -DOUTPUT=O [-DNAME=VALUE...] -P FillDocument.cmake
-# Makes O from T: @TERMWISE_COMMANDS@ becomes what PROGRAM (command_list)
+# Makes O from T: @TERMWISE_COMMANDS@ becomes what PROGRAM (table_printer)
 # prints in the form F, and each other @NAME@ the value given.
 execute_process(COMMAND ${LIST} ${FORMAT} OUTPUT_VARIABLE TERMWISE_COMMANDS
                 RESULT_VARIABLE status COMMAND_ERROR_IS_FATAL ANY)

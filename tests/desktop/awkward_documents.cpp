@@ -1,9 +1,8 @@
-// The documents and the page's files, made by the program's own printers
-// (docs/lists.h, web/page_files.h) from the window's table with the texts
-// given in the place of its own, for check-awkward-table:
+// The files that follow from the window's table, made by the program's own
+// printers (table_files.h) from the table with the texts given in the place
+// of its own, for check-awkward-table:
 //   awkward_documents FORMAT CAPTION PROMPT [BUTTON_CAPTION DESCRIPTION]...
-// FORMAT is man, metainfo, debian or text (the documents' lists) or
-// index.html or manifest.webmanifest (the page's); CAPTION stands for the
+// FORMAT is any that table_printer takes; CAPTION stands for the
 // window's caption, PROMPT for the first item's prompt wherever a row asks
 // it, and each pair for a row's caption and description, from the first
 // row on. The texts are ASCII, as the table's must be.
@@ -13,8 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "docs/lists.h"
-#include "web/page_files.h"
+#include "table_files.h"
 
 namespace {
 
@@ -47,18 +45,11 @@ int main(int argc, char* argv[]) {
       rows[i].description = texts.emplace_back(wide(argv[5 + 2 * i]));
     }
   }
-  namespace web = termwise::web;
-  std::string out;
-  if (const auto list = termwise::docs::listIn(format, rows)) {
-    out = *list;
-  } else if (format == "index.html") {
-    out = web::page(caption, rows);
-  } else if (format == "manifest.webmanifest") {
-    out = web::manifest(caption);
-  } else {
-    std::fprintf(stderr, "awkward_documents: no format %s\n", argv[1]);
+  const auto file = termwise::tableFile(format, caption, rows);
+  if (!file) {
+    std::fprintf(stderr, "awkward_documents: no file %s\n", argv[1]);
     return 2;
   }
-  std::fputs(out.c_str(), stdout);
+  std::fputs(file->c_str(), stdout);
   return 0;
 }

@@ -1,7 +1,7 @@
 """What the user documents say of the window's commands, read as a user
 reads each: the README's table of commands, the manual page, the AppStream
 metadata, and the command list in the Debian description's and the
-Windows README's forms (as command_list prints them for those); the
+Windows README's forms (as table_printer prints them for those); the
 templates that the generated ones are made from; and whether a document
 tells how many buttons, commands, numbers or prompts there are, which it
 must not (that follows the table)."""

@@ -1,7 +1,7 @@
 // The window's commands as a user document lists them: each button's
 // caption, what it works out (its description) and, for the manual page,
 // what it asks. Each list is made from the rows it is given, the window's
-// table at build time (command_list.cpp), so that no document lists a
+// table at build time (table_printer.cpp), so that no document lists a
 // command of its own accord.
 #pragma once
 

@@ -1,6 +1,7 @@
 // The files of the page that follow from the window's table, made at build
-// time (page_maker.cpp) so that no caption, description, place or prompt is
-// typed a second time; each from the caption and rows it is given.
+// time (table_printer.cpp) so that no caption, description, place or
+// prompt is typed a second time; each from the caption and rows it is
+// given.
 #pragma once
 
 #include <cstdio>
