@@ -40,12 +40,18 @@ inline std::string layoutJson(std::span<const layout::Button> rows) {
 }
 
 // The file of that name: man, metainfo, debian or text (the documents'
-// lists), index.html, layout.css or manifest.webmanifest (the page's), or
-// layout.json; nothing for another name.
+// lists), index.html (from the page's template, `pageTemplate`),
+// layout.css or manifest.webmanifest (the page's), or layout.json; nothing
+// for another name, or for a template that is not the page's.
 inline std::optional<std::string> tableFile(std::string_view name, std::u16string_view caption,
-                                            std::span<const layout::Button> rows) {
+                                            std::span<const layout::Button> rows,
+                                            std::string_view pageTemplate = {}) {
   if (auto list = docs::listIn(name, rows)) return list;
-  if (name == "index.html") return web::page(caption, rows);
+  if (name == "index.html") {
+    std::string page = web::page(pageTemplate, caption, rows);
+    if (page.empty()) return std::nullopt;
+    return page;
+  }
   if (name == "layout.css") return web::places(rows);
   if (name == "manifest.webmanifest") return web::manifest(caption);
   if (name == "layout.json") return layoutJson(rows);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "docs/markup.h"
+#include "layout.h"
+#include "web/page_files.h"
 
 namespace termwise::docs {
 namespace {
@@ -85,6 +87,27 @@ TEST(Wrapped, WithinTheColumns) {
       }
     }
   }
+}
+
+// The page's template gets every place of the table's filled, each as
+// often as it stands; a template that lacks one, names another or leaves
+// one open gives no page at all, rather than a page without its buttons.
+TEST(PageTemplate, EveryPlaceFilledOrNoPage) {
+  const std::string all =
+      "{{caption}}|{{description}}|{{title}}|{{buttons}}|{{sizers}}|{{update-ready}}|"
+      "{{update-open}}|{{caption}}";
+  const std::string page = web::page(all, u"<C&>", layout::kButtons);
+  EXPECT_EQ(page.substr(0, page.find('|')), "&lt;C&amp;&gt;");
+  EXPECT_EQ(page.substr(page.rfind('|') + 1), "&lt;C&amp;&gt;");
+  EXPECT_NE(page.find("id=\"cmdType1\""), std::string::npos);
+  EXPECT_EQ(page.find("{{"), std::string::npos);
+  const std::string broken[] = {
+      "{{caption}} {{description}}",  // the buttons' place, and others, missing
+      "plain text",                   // no place at all
+      all + "{{nope}}",               // a place of another name
+      all + "{{caption",              // a place left open
+  };
+  for (const std::string& t : broken) EXPECT_EQ(web::page(t, u"C", layout::kButtons), "") << t;
 }
 
 }  // namespace

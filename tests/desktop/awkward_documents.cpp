@@ -5,9 +5,12 @@
 // FORMAT is any that table_printer takes; CAPTION stands for the
 // window's caption, PROMPT for the first item's prompt wherever a row asks
 // it, and each pair for a row's caption and description, from the first
-// row on. The texts are ASCII, as the table's must be.
+// row on. The texts are ASCII, as the table's must be. The page is made
+// from the page's own template (TERMWISE_PAGE_TEMPLATE, as built).
 #include <cstdio>
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,10 @@ int main(int argc, char* argv[]) {
       rows[i].description = texts.emplace_back(wide(argv[5 + 2 * i]));
     }
   }
-  const auto file = termwise::tableFile(format, caption, rows);
+  std::ifstream in(TERMWISE_PAGE_TEMPLATE, std::ios::binary);
+  std::ostringstream pageTemplate;
+  pageTemplate << in.rdbuf();
+  const auto file = termwise::tableFile(format, caption, rows, pageTemplate.str());
   if (!file) {
     std::fprintf(stderr, "awkward_documents: no file %s\n", argv[1]);
     return 2;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "docs/markup.h"
@@ -64,99 +65,75 @@ inline std::vector<std::u16string_view> everyPrompt(std::span<const layout::Butt
   return prompts;
 }
 
-// The page, with three places for the site's assembly to fill: the
-// information icon's (@INFORMATION_ICON@), and the style sheet's, which
-// is in the page (@STYLE@) so that the page asks for nothing before its
-// script, and whose digest (@STYLE_DIGEST@) is the one style that the
-// page's Content-Security-Policy lets in. The policy lets the page fetch
-// from its own site alone, which it does not itself do, but which tools
-// that read a page as a search engine does (Lighthouse) do through the
-// page, for the site's robots.txt. Its script comes first, so that it is
-// asked for first: it is what the buttons wait for (deferred, so that it
-// runs as soon as the page has been read). The window's caption, which a
-// desktop shows in the window's title bar, is the page's heading. The
-// window is its main element, its buttons in the table's order, which is
-// tab order; the first has the focus at start, as the window's does, and
-// none is a default button (no form holds them). Each button's
-// description is a hidden element of its own that it names with
-// aria-describedby. The prompt's label shares its place with every prompt
-// of the table, unseen, so that the dialog keeps the width of the widest
-// from one prompt to the next. Its field asks a touch screen's keyboard
-// for digits and the decimal separator; the minus key, shown on touch
-// screens only, types the sign that some of those keyboards lack (iOS's
-// among them), and is no stop for Tab, since a keyboard has the sign.
-// Below the window, a notice that a new release is ready, hidden until
-// there is one.
-inline std::string page(std::u16string_view caption, std::span<const layout::Button> rows) {
-  const std::string title = html(termwise::applicationTitle);
-  std::string out =
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n"
-      "<head>\n"
-      "<meta charset=\"utf-8\">\n"
-      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-      "script-src 'self' 'wasm-unsafe-eval'; style-src '@STYLE_DIGEST@'; img-src 'self'; "
-      "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
-      "base-uri 'none'; form-action 'none'\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<meta name=\"description\" content=\"" + html(kDescription) + "\">\n"
-      "<title>" + html(caption) + "</title>\n"
-      "<link rel=\"icon\" href=\"icons/termwise-32.png\">\n"
-      "<script src=\"termwise.js\" defer></script>\n"
-      "<style>@STYLE@</style>\n"
-      "</head>\n"
-      "<body>\n"
-      "<main id=\"frmMain\">\n"
-      "<h1 id=\"caption\">" + html(caption) + "</h1>\n";
+// The page: its template (index.html.in) with the table's parts in their
+// places, {{caption}}, {{buttons}}, {{sizers}} and the page's own texts.
+// The template's policy lets the page fetch from its own site alone, which
+// it does not itself do, but which tools that read a page as a search
+// engine does (Lighthouse) do through the page, for the site's
+// robots.txt. Its script comes first, so that it is asked for first: it
+// is what the buttons wait for (deferred, so that it runs as soon as the
+// page has been read). The window's caption, which a desktop shows in the
+// window's title bar, is the page's heading, and the window its main
+// element. The prompt's field asks a touch screen's keyboard for digits
+// and the decimal separator; the minus key, shown on touch screens only,
+// types the sign that some of those keyboards lack (iOS's among them), and
+// is no stop for Tab, since a keyboard has the sign. Below the window, a
+// notice that a new release is ready, hidden until there is one. Its three other places are the
+// site's assembly's to fill: the information icon (@INFORMATION_ICON@),
+// and the style sheet, which is in the page (@STYLE@) so that the page
+// asks for nothing before its script, and whose digest (@STYLE_DIGEST@) is
+// the one style that the page's Content-Security-Policy lets in.
+// The window's buttons come in the table's order, which is tab order;
+// the first has the focus at start, as the window's does, and none is a
+// default button (no form holds them). Each button's description is a
+// hidden element of its own that it names with aria-describedby. The
+// prompt's label shares its place with every prompt of the table, unseen
+// (the sizers), so that the dialog keeps the width of the widest from one
+// prompt to the next. A place that the template lacks, or one of
+// another name, is nothing: the result is empty.
+inline std::string page(std::string_view pageTemplate, std::u16string_view caption,
+                        std::span<const layout::Button> rows) {
+  std::string buttons;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const layout::Button& button = rows[row];
     const std::string name = button.name;
-    out += "<button type=\"button\" id=\"" + name + "\" data-row=\"" + std::to_string(row) +
-           "\" aria-describedby=\"" + name + "-description\"" + (row == 0 ? " autofocus" : "") +
-           ">" + html(button.caption) + "</button>\n";
-    out += "<span id=\"" + name + "-description\" hidden>" + html(button.description) +
-           "</span>\n";
+    buttons += "<button type=\"button\" id=\"" + name + "\" data-row=\"" + std::to_string(row) +
+               "\" aria-describedby=\"" + name + "-description\"" +
+               (row == 0 ? " autofocus" : "") + ">" + html(button.caption) + "</button>\n";
+    buttons += "<span id=\"" + name + "-description\" hidden>" + html(button.description) +
+               "</span>\n";
   }
-  out +=
-      "</main>\n"
-      "<footer>\n"
-      "<p id=\"update\" role=\"status\" hidden>" + html(kUpdateReady) +
-      " <button type=\"button\" id=\"update-reload\">" + html(kUpdateOpen) + "</button></p>\n"
-      "</footer>\n"
-      "<dialog id=\"prompt\" aria-labelledby=\"prompt-title\">\n"
-      "<form method=\"dialog\">\n"
-      "<h1 id=\"prompt-title\" class=\"title\">" + title + "</h1>\n"
-      "<div class=\"prompt-text\">\n"
-      "<label id=\"prompt-label\" for=\"prompt-answer\" aria-live=\"polite\"></label>\n";
+  std::string sizers;
   for (const std::u16string_view prompt : everyPrompt(rows)) {
-    out += "<span class=\"sizer\" aria-hidden=\"true\">" + html(prompt) + "</span>\n";
+    sizers += "<span class=\"sizer\" aria-hidden=\"true\">" + html(prompt) + "</span>\n";
   }
-  out +=
-      "</div>\n"
-      "<input id=\"prompt-answer\" type=\"text\" inputmode=\"decimal\" maxlength=\"32767\" "
-      "autocomplete=\"off\" spellcheck=\"false\">\n"
-      "<div class=\"buttons\">\n"
-      "<button type=\"button\" id=\"prompt-minus\" class=\"touch\" aria-label=\"Minus sign\" "
-      "tabindex=\"-1\">&#8722;</button>\n"
-      "<button id=\"prompt-ok\" value=\"ok\">OK</button>\n"
-      "<button id=\"prompt-cancel\" value=\"cancel\">Cancel</button>\n"
-      "</div>\n"
-      "</form>\n"
-      "</dialog>\n"
-      "<dialog id=\"message\" role=\"alertdialog\" aria-labelledby=\"message-title\" "
-      "aria-describedby=\"message-text\">\n"
-      "<form method=\"dialog\">\n"
-      "<h1 id=\"message-title\" class=\"title\">" + title + "</h1>\n"
-      "@INFORMATION_ICON@\n"
-      "<p id=\"message-text\"></p>\n"
-      "<div class=\"buttons\">\n"
-      "<button id=\"message-ok\" value=\"ok\">OK</button>\n"
-      "</div>\n"
-      "</form>\n"
-      "</dialog>\n"
-      "</body>\n"
-      "</html>\n";
-  return out;
+  const std::pair<std::string_view, std::string> parts[] = {
+      {"caption", html(caption)},
+      {"description", html(kDescription)},
+      {"title", html(termwise::applicationTitle)},
+      {"buttons", buttons},
+      {"sizers", sizers},
+      {"update-ready", html(kUpdateReady)},
+      {"update-open", html(kUpdateOpen)},
+  };
+  std::string out;
+  std::size_t at = 0;
+  bool filled[std::size(parts)] = {};
+  for (std::size_t open; (open = pageTemplate.find("{{", at)) != std::string_view::npos;) {
+    const std::size_t close = pageTemplate.find("}}", open);
+    if (close == std::string_view::npos) return {};
+    const std::string_view name = pageTemplate.substr(open + 2, close - open - 2);
+    std::size_t i = 0;
+    while (i < std::size(parts) && parts[i].first != name) ++i;
+    if (i == std::size(parts)) return {};
+    filled[i] = true;
+    out.append(pageTemplate.substr(at, open - at)).append(parts[i].second);
+    at = close + 2;
+  }
+  for (const bool each : filled) {
+    if (!each) return {};
+  }
+  return out.append(pageTemplate.substr(at));
 }
 
 inline std::string places(std::span<const layout::Button> rows) {
