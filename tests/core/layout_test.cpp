@@ -103,6 +103,13 @@ static_assert(failed(kNoHeight) == kInside);
 constexpr Button kOverlapping[] = {kFirst,
                                    placed(kSecond, {f.left + 1, f.top + 1, f.width, f.height})};
 static_assert(failed(kOverlapping) == kOverlap);
+// The last row over the one before it, a twip lower: the last pair of
+// rows is compared too.
+static_assert(std::size(kButtons) >= 3, "this table needs three rows");
+constexpr TwipRect s = kSecond.place;
+constexpr Button kLastOverlapping[] = {kFirst, kSecond,
+                                       placed(kLast, {s.left, s.top + 1, s.width, s.height})};
+static_assert(failed(kLastOverlapping) == kOverlap);
 constexpr Button kOutOfOrder[] = {kFirst, placed(kSecond, {0, 0, f.left - 1, 1})};
 static_assert(f.left > 1 && f.top > 0, "the first row leaves room above and left of it");
 static_assert(failed(kOutOfOrder) == kOrder);
