@@ -3,8 +3,6 @@
 # CMakePresets.json); this file only strings the steps together.
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
-# Under make -j, each tree's output comes out whole once that tree is done.
-MAKEFLAGS += --output-sync=target
 # How long `make fuzz` runs each fuzzer, in seconds.
 FUZZ_SECONDS ?= 60
 # The Python helpers (scripts/python) for the scripts and checks; the test
@@ -26,13 +24,16 @@ deps:
 deps-run:
 	@scripts/install-deps run
 
-# Runs a command with its output in build-logs/NAME.log, which is shown
-# only when the command fails.
-QUIET = mkdir -p build-logs && { $(2); } >build-logs/$(1).log 2>&1 || { cat build-logs/$(1).log; exit 1; }
+# Each step's output goes to build-logs/NAME.log, which is shown only when
+# the step fails. Steps that run side by side each say when they start,
+# and every few seconds how far they have come (scripts/logged), so that
+# none is silent and no step's output waits for another's to end.
+# STEP: logged, saying $(1), into build-logs/$(2).log, for the command $(3).
+STEP = scripts/logged --say "$(1)" build-logs/$(2).log sh -c '$(3)'
 
 # Configures (quick when nothing changed) and builds one preset's tree.
 $(TREES:%=tree-%): tree-%: deps
-	@$(call QUIET,$*,cmake --preset $* && cmake --build --preset $* -j $(JOBS))
+	@$(call STEP,building the $* tree,$*,cmake --preset $* && cmake --build --preset $* -j $(JOBS))
 
 build: tree-default
 sanitize: tree-sanitize
@@ -62,12 +63,13 @@ package: deps
 	@ls -l "$(DIST)"
 .PHONY: $(RELEASES:%=release-%)
 $(RELEASES:%=release-%): release-%:
-	@$(call QUIET,release-$*,umask 022; export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); \
-	  cmake --workflow --preset $*)
+	@$(call STEP,building the $* release,release-$*,umask 022; \
+	  export CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS); cmake --workflow --preset $*)
 
 # Every tree's tests, trees side by side where the machine has the cores
 # for it: one tree at a time for each three cores, up to all the trees
-# (each tree's output comes out whole once it is done). On two cores the
+# (each tree's ctest output comes out whole once it is done, and until
+# then a line every few seconds with its last test done). On two cores the
 # trees take turns, so that the Wine tests' timing is not starved by the
 # other trees. Under `make -jN test`, within those N jobs.
 TREE_JOBS ?= $(shell n=$$(( $(JOBS) / 3 )); [ $$n -lt 1 ] && n=1; [ $$n -gt $(words $(TREES)) ] && n=$(words $(TREES)); echo $$n)
@@ -78,7 +80,8 @@ test:
 	esac
 # CTEST_FLAGS: more of ctest's options, as bench/make-test gives them.
 $(TREES:%=test-%): test-%: tree-%
-	@ctest --preset $* -j $(JOBS) $(CTEST_FLAGS)
+	@scripts/logged --say "testing the $* tree" --show build-logs/test-$*.log \
+	  ctest --preset $* -j $(JOBS) $(CTEST_FLAGS)
 # The release checks run the Windows build's test driver, which their
 # fixture (release.driver) builds in the windows tree: that tree is built
 # first, so that the fixture finds nothing to do while the tree's own tests
@@ -100,16 +103,16 @@ test-debian13:
 # and shows the build's own progress; the whole output is in
 # build-logs/run.log, shown when a step fails.
 run: deps-run
-	@echo "make run: configuring build-run/"
-	@scripts/logged build-logs/run-configure.log cmake --preset run
-	@echo "make run: building the program (build-logs/run.log)"
-	@scripts/logged --progress build-logs/run.log cmake --build --preset run -j $(JOBS)
+	@scripts/logged --say "make run: configuring build-run/" build-logs/run-configure.log \
+	  cmake --preset run
+	@scripts/logged --progress --say "make run: building the program" build-logs/run.log \
+	  cmake --build --preset run -j $(JOBS)
 	@echo "make run: opening the window"
 	@scripts/run build-run/tests/expected.json build-run/termwise.png build-run/src/ui/qt/termwise
 
 # Termwise.exe under Wine; the run tree gives the expected texts.
 run-windows: windows
-	@$(call QUIET,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
+	@$(call STEP,building the expected texts,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
 	@scripts/run build-run/tests/expected.json build-windows/termwise.png 	  --wine build-windows/wine-template build-windows/src/ui/win32/Termwise.exe
 
 # The web page: the site served on 127.0.0.1 and opened in the browser;
