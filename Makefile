@@ -98,22 +98,26 @@ test-debian12:
 test-debian13:
 	@scripts/test-clean-root trixie $(wildcard dist/termwise_*.deb)
 
-# The program alone, in a tree of its own: no test is built, and no
-# package installed that only the tests need. It says what it is doing,
-# and shows the build's own progress; the whole output is in
-# build-logs/run.log, shown when a step fails.
+# The program alone, in a tree of its own, built as a user's build is (no
+# warning an error): no test is built, and no package installed that only
+# the tests need. It says what it is doing, and shows the build's own
+# progress, one count (ninja's) from the first step to the last; the whole
+# output is in build-logs/run.log, shown when a step fails.
 run: deps-run
 	@scripts/logged --say "make run: configuring build-run/" build-logs/run-configure.log \
 	  cmake --preset run
 	@scripts/logged --progress --say "make run: building the program" build-logs/run.log \
 	  cmake --build --preset run -j $(JOBS)
 	@echo "make run: opening the window"
-	@scripts/run build-run/tests/expected.json build-run/termwise.png build-run/src/ui/qt/termwise
+	@scripts/run build-run/termwise.png build-run/src/ui/qt/termwise
 
 # Termwise.exe under Wine; the run tree gives the expected texts.
 run-windows: windows
-	@$(call STEP,building the expected texts,run,cmake --preset run && cmake --build --preset run -j $(JOBS))
-	@scripts/run build-run/tests/expected.json build-windows/termwise.png 	  --wine build-windows/wine-template build-windows/src/ui/win32/Termwise.exe
+	@$(call STEP,building the expected texts,run,cmake --preset run && \
+	  cmake --build --preset run -j $(JOBS) --target expected_json)
+	@scripts/run build-windows/termwise.png \
+	  --wine build-windows/wine-template build-run/tests/expected.json \
+	  build-windows/src/ui/win32/Termwise.exe
 
 # The web page: the site served on 127.0.0.1 and opened in the browser;
 # with no display, a screenshot of it instead.
