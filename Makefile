@@ -12,7 +12,7 @@ export PYTHONDONTWRITEBYTECODE := 1
 # The developers' build trees, each with its tests (a preset each).
 TREES = default sanitize windows windows-x86 web
 
-.PHONY: all deps deps-run build sanitize windows web package test run run-windows run-web fuzz \
+.PHONY: all deps deps-run deps-web build sanitize windows web package test run run-windows run-web fuzz \
         bench clean \
         $(TREES:%=tree-%) $(TREES:%=test-%) test-debian12 test-debian13
 
@@ -23,6 +23,9 @@ deps:
 # Only what building and showing the window takes.
 deps-run:
 	@scripts/install-deps run
+# Only what building, serving and showing the web page takes.
+deps-web:
+	@scripts/install-deps web
 
 # Each step's output goes to build-logs/NAME.log, which is shown only when
 # the step fails. Steps that run side by side each say when they start,
@@ -119,10 +122,17 @@ run-windows: windows
 	  --wine build-windows/wine-template build-run/tests/expected.json \
 	  build-windows/src/ui/win32/Termwise.exe
 
-# The web page: the site served on 127.0.0.1 and opened in the browser;
-# with no display, a screenshot of it instead.
-run-web: web
-	@scripts/run-web build-web/src/ui/web/site build-web/termwise-web.png
+# The web page, in a tree of its own as make run's: only what the page
+# takes is installed, and the tree is a user's build. The site is served on
+# 127.0.0.1 and opened in the browser; with no display, a screenshot of it
+# instead.
+run-web: deps-web
+	@scripts/logged --say "make run-web: configuring build-run-web/" \
+	  build-logs/run-web-configure.log cmake --preset run-web
+	@scripts/logged --progress --say "make run-web: building the page" build-logs/run-web.log \
+	  cmake --build --preset run-web -j $(JOBS)
+	@echo "make run-web: serving the page"
+	@scripts/run-web build-run-web/src/ui/web/site build-run-web/termwise-web.png
 
 # Each fuzzer in turn for FUZZ_SECONDS (the sanitize tree lists them); what
 # they find is kept under build-sanitize/fuzz/NAME/artifacts.
