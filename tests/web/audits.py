@@ -14,7 +14,8 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from webpage import NotUnderstood, chromium_arguments
+from readers import NotUnderstood
+from webpage import chromium_arguments
 
 # The categories audited, each to be scored 100.
 CATEGORIES = ("accessibility", "best-practices", "seo")
