@@ -17,11 +17,15 @@ fi
 # freshly booted machine holds the lists'), nothing has been done yet, and
 # it is started afresh every 2 s for up to five minutes.
 apt_get() {
+  with_heartbeat "apt-get $1: still at work" apt_get_tries "$@"
+}
+# apt-get until it is done, or has failed otherwise than on a lock.
+apt_get_tries() {
   apt_waited=0
   apt_errors=$(mktemp)
   while :; do
     apt_status=0
-    with_heartbeat "apt-get $1: still at work" $as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+    $as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
       apt-get -q -o DPkg::Lock::Timeout=300 "$@" 2>"$apt_errors" || apt_status=$?
     apt_said=$(cat "$apt_errors")
     if [ "$apt_status" = 0 ]; then
