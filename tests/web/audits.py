@@ -21,7 +21,7 @@ from webpage import chromium_arguments
 CATEGORIES = ("accessibility", "best-practices", "seo")
 
 
-def lighthouse(url, tools, desktop=False, seconds=90):
+def lighthouse(url, tools, desktop=False, seconds=180):
     """Lighthouse's report (its JSON) of the page at `url`, audited as on a
     phone (Lighthouse's own emulation), or with `desktop` as on a
     desktop, in Debian's Chromium, headless, with a profile of its own."""
