@@ -1,15 +1,15 @@
 """What a release's signatures say of themselves, read from the signatures'
 own bytes by Debian's libraries rather than from a tool's report: the
 digest algorithms and the signing time of an Authenticode signature (a
-PKCS#7 SignedData, as `osslsigncode extract-signature` writes it in DER),
-read by asn1crypto, and the digest algorithm of an OpenPGP signature (an
+PKCS#7 SignedData, as `osslsigncode extract-signature -pem` writes it, or
+in DER), read by asn1crypto, and the digest algorithm of an OpenPGP signature (an
 armored detached signature, as `gpg --armor --detach-sign` writes it),
 read by GnuPG's own library, GPGME. Anything else is NotUnderstood.
 """
 import tempfile
 
 import gpg
-from asn1crypto import algos, cms, core
+from asn1crypto import algos, cms, core, pem
 
 
 class NotUnderstood(Exception):
@@ -31,10 +31,12 @@ class SpcIndirectDataContent(core.Sequence):
 AUTHENTICODE_CONTENT = "1.3.6.1.4.1.311.2.1.4"
 
 
-def authenticode(der):
+def authenticode(data):
     """{"file digest", "signer digest", "signing time" (Unix seconds, or
-    None)} of a PKCS#7 Authenticode signature with one signer."""
+    None)} of a PKCS#7 Authenticode signature with one signer, in PEM or
+    in DER."""
     try:
+        der = pem.unarmor(data)[2] if pem.detect(data) else data
         info = cms.ContentInfo.load(der, strict=True)
         if info["content_type"].native != "signed_data":
             raise NotUnderstood(f"no PKCS#7 signed data but {info['content_type'].native}")
