@@ -4,7 +4,7 @@
 
 # heartbeat_watch SHOWN WHAT [LOG PATTERN]: until it is killed, says
 # "WHAT (N s)" whenever the file SHOWN, what the user has been shown, has
-# not grown for 6 s: then no 10 s pass in silence, even on a busy machine
+# not grown for 5 s: then no 10 s pass in silence, even on a busy machine
 # (it looks once a second, in whole seconds). With LOG, the last line of
 # LOG that matches the extended regular expression PATTERN comes after
 # WHAT, so that the user sees how far the step has come.
@@ -20,7 +20,7 @@ heartbeat_watch() {
     if [ "$heartbeat_new" != "$heartbeat_size" ]; then
       heartbeat_size=$heartbeat_new
       heartbeat_last=$heartbeat_now
-    elif [ $((heartbeat_now - heartbeat_last)) -ge 6 ]; then
+    elif [ $((heartbeat_now - heartbeat_last)) -ge 5 ]; then
       heartbeat_at=""
       if [ $# -ge 4 ]; then
         heartbeat_at=$(grep -E -- "$4" "$3" 2>/dev/null | tail -n 1 | cut -c 1-60)
@@ -33,7 +33,7 @@ heartbeat_watch() {
 
 # with_heartbeat WHAT COMMAND [ARG...]: runs COMMAND, its standard output
 # shown as it comes, and says "WHAT (N s)" whenever it has shown nothing
-# for 6 s. Its standard error is left as it is. Returns COMMAND's status.
+# for 5 s. Its standard error is left as it is. Returns COMMAND's status.
 with_heartbeat() {
   heartbeat_what=$1
   shift
