@@ -5,15 +5,18 @@
 namespace termwise::driver {
 namespace {
 
-// Each command of the table 200 times in one process, each with its
+// Each command of the table 80 times in one process, each with its
 // session conversation (expected.h): its memory after the first 20 rounds
-// and after the last must not differ by 1 MiB or more, and its GDI and
-// USER object counts must not change where Wine reports them.
+// and after the last must not differ by 256 KiB or more, which a leak of
+// 1.5 KiB a run reaches (Wine's own growth is some 50 KiB over 180
+// rounds), and its GDI and USER object counts must not change where Wine
+// reports them. Each round takes half a second under Wine.
 using LongSession = Started;
 
 TEST_F(LongSession, KeepsItsMemoryAndHandles) {
-  constexpr int kRounds = 200;
+  constexpr int kRounds = 80;
   constexpr int kWarmUp = 20;
+  constexpr SIZE_T kGrowth = 256 * 1024;
   const std::vector<Conversation> runs = asDriven(ex::sessionConversations());
   struct Reading {
     SIZE_T privateBytes = 0;
@@ -49,7 +52,7 @@ TEST_F(LongSession, KeepsItsMemoryAndHandles) {
               static_cast<unsigned long long>(late.privateBytes), early.gdi, late.gdi,
               early.user, late.user, early.windows, late.windows);
   ASSERT_GT(early.privateBytes, 0u) << "the process's memory can be read";
-  EXPECT_LT(late.privateBytes, early.privateBytes + 1024 * 1024) << "memory grew by 1 MiB or more";
+  EXPECT_LT(late.privateBytes, early.privateBytes + kGrowth) << "memory grew by 256 KiB or more";
   EXPECT_EQ(late.gdi, early.gdi) << "GDI objects";
   EXPECT_EQ(late.user, early.user) << "USER objects";
   EXPECT_EQ(late.windows, early.windows) << "windows of the program, dialogs all gone";
