@@ -1,8 +1,12 @@
-// One window runs each command of its table 500 times through the real
-// dialogs, each with its session conversation (expected.h). The
-// memory it holds after the first 100 rounds and after the last must not
-// differ by 192 KiB or more: a leak of 170 bytes a run would (the heap
-// itself grows by some 20 KiB over 1,900 rounds, resident memory by 25).
+// One window runs each command of its table 700 times through the real
+// dialogs, each with its session conversation (expected.h). The heap it
+// holds after the first 100 rounds and after the last must not differ by
+// 256 KiB or more, which a leak of 150 bytes a run reaches (the heap
+// grows by 10-15 KiB over those 600 rounds with Qt 6.4, by some 64 KiB
+// with Qt 6.8, whose caches fill for longer). Its resident memory must
+// not grow by 1 MiB or more: that takes in what the heap's figure leaves
+// out, the allocations above malloc's mmap threshold (128 KiB), of which
+// a few leaked cross it (Qt 6.8's resident memory grows by some 270 KiB).
 // Under AddressSanitizer, where LeakSanitizer finds a leak of one run as
 // the test ends, the first 100 rounds alone.
 #include <malloc.h>
@@ -18,7 +22,8 @@
 namespace {
 
 constexpr int kWarmUp = 100;
-constexpr long long kGrowth = 192 * 1024;
+constexpr long long kHeapGrowth = 256 * 1024;
+constexpr long long kResidentGrowth = 1024 * 1024;
 
 // Under AddressSanitizer the allocator is its own and freed memory is held
 // back in quarantine, so the figures say nothing; LeakSanitizer checks for
@@ -37,7 +42,7 @@ constexpr bool kSanitized = false;
 // The rounds beyond the first 100 serve only the memory's figures, which
 // the sanitized allocator makes meaningless; on a busy machine they took
 // the sanitized run near its time limit (235 s of 300).
-constexpr int kRounds = kSanitized ? kWarmUp : 500;
+constexpr int kRounds = kSanitized ? kWarmUp : 700;
 
 struct Memory {
   long long heapInUse;  // bytes the allocator has handed out
@@ -99,8 +104,9 @@ class tst_LongSession : public QObject {
     qInfo("heap in use: %lld -> %lld bytes; resident: %lld -> %lld bytes",
           early.heapInUse, late.heapInUse, early.resident, late.resident);
     if (kSanitized) return;
-    QVERIFY2(late.heapInUse - early.heapInUse < kGrowth, "the heap grew by 192 KiB or more");
-    QVERIFY2(late.resident - early.resident < kGrowth, "resident memory grew by 192 KiB or more");
+    QVERIFY2(late.heapInUse - early.heapInUse < kHeapGrowth, "the heap grew by 256 KiB or more");
+    QVERIFY2(late.resident - early.resident < kResidentGrowth,
+             "resident memory grew by 1 MiB or more");
   }
 };
 
