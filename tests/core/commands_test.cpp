@@ -276,6 +276,13 @@ class Inputs {
   std::mt19937_64 random_;
 };
 
+// " 1 -2 3" for the values 1, -2 and 3.
+std::string spelled(const std::vector<std::int64_t>& values) {
+  std::string text;
+  for (const std::int64_t value : values) text += ' ' + std::to_string(value);
+  return text;
+}
+
 // 200,000 random conversations for each command of the window's table,
 // in shards of their own (each with its own seed) so that they run side by
 // side, each checked against the button's model (reference.h).
@@ -301,13 +308,11 @@ TEST_P(CommandsProperty, OneMessageAfterItsPromptsAndExactSums) {
     ASSERT_EQ(dialogs.prompts.size(), row.prompts.size()) << row.name;
     ASSERT_EQ(dialogs.messages.size(), 1u) << row.name;
     ASSERT_EQ(dialogs.events.back(), u"! " + dialogs.messages[0]);
-    std::string with;
-    for (const std::int64_t value : values) {
-      with += ' ';
-      with += std::to_string(value);
-    }
-    ASSERT_EQ(narrow(dialogs.messages[0]), narrow(model.message(values)))
-        << row.name << " with" << with;
+    // Compared as they are; made readable only for a failure's report.
+    const std::u16string expected = model.message(values);
+    ASSERT_TRUE(dialogs.messages[0] == expected)
+        << row.name << " with" << spelled(values) << ": \"" << narrow(dialogs.messages[0])
+        << "\", not \"" << narrow(expected) << "\"";
   }
 }
 
