@@ -454,9 +454,17 @@ class Prefix:
 
     def stop(self):
         """Ends the prefix's wineserver and every Wine process in it, and
-        removes the server's folder of the temporary folder."""
+        every other process that runs with it (processes()), and removes
+        the server's folder of the temporary folder."""
         subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60, **_QUIET)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60, **_QUIET)
+        # The server ends the Wine processes that it knows of. A program of
+        # the machine's that a Windows program started (start /unix), or a
+        # Wine program that started as the server ended (an rpcss.exe was
+        # once left so, waiting on a server that had gone), outlives it.
+        for pid in self.processes():
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGKILL)
         if self.desktop:
             self.desktop.wait(timeout=60)
             self.desktop = None
@@ -467,6 +475,23 @@ class Prefix:
         folder = self.server_folder()
         if folder:
             shutil.rmtree(folder, ignore_errors=True)
+
+    def processes(self):
+        """The processes, this one aside, that run with this prefix: whose
+        environment's WINEPREFIX names it, as it does for every process
+        that Wine or a program of its starts."""
+        mine = b"WINEPREFIX=" + os.fsencode(str(self.path))
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if mine in environ.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:  # gone, or another user's
+                continue
+        return found
 
     def server_folder(self):
         """The folder of /tmp where the prefix's wineserver keeps its
