@@ -4,7 +4,7 @@
 nothing checked at all; a check that ends without its tally (its main()
 never called, or an early exit that counts nothing) fails too. Also
 stand-ins for tools that print saved output, for the tests of the checks
-that read a tool's report."""
+that read a tool's report, and a process's state as /proc gives it."""
 import atexit
 import os
 import shlex
@@ -58,3 +58,13 @@ def saved_output_tool(folder, name, output, status=0):
                     f"exit {int(status)}\n")
     tool.chmod(0o755)
     return tool
+
+
+def process_state(pid):
+    """A process's state letter (R, S, Z, ...), or None when it is gone.
+    It is the field after the name in brackets, which may hold spaces and
+    brackets of its own."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return None
