@@ -7,6 +7,13 @@ import subprocess
 
 # The screen of every virtual display, in pixels.
 SIZE = (1280, 800)
+# The X resources that a Debian X session merges into its display at the
+# start (x11-common's): a desktop's display always has some. Xlib reads
+# them from the display once; a display with none makes it look for
+# ~/.Xdefaults and ~/.Xdefaults-HOST again each time a program asks for a
+# default (Wine's programs do, some 1,200 times a second in the Windows
+# long session, which takes a tenth more CPU time for it).
+RESOURCES = "*customization:\t-color\n"
 
 
 def _one_cpu(number):
@@ -44,6 +51,9 @@ def virtual_display(one_cpu=False):
             number = ready.readline().strip()
         if not number:
             raise RuntimeError("the virtual display did not start")
+        subprocess.run(["xprop", "-display", f":{number}", "-root", "-f", "RESOURCE_MANAGER", "8s",
+                        "-set", "RESOURCE_MANAGER", RESOURCES], check=True, timeout=30,
+                       stdin=subprocess.DEVNULL)
         if one_cpu:
             cpu = {_one_cpu(number)}
             os.sched_setaffinity(server.pid, cpu)
