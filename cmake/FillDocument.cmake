@@ -8,3 +8,7 @@ if(TERMWISE_COMMANDS STREQUAL "")
   message(FATAL_ERROR "${LIST} ${FORMAT} listed no command")
 endif()
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+# configure_file leaves a file whose text is the same as it was, and its
+# time with it: older than what it was made from, so that every build
+# would make it again.
+file(TOUCH_NOCREATE ${OUTPUT})
