@@ -68,3 +68,10 @@ def process_state(pid):
         return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
     except (OSError, IndexError):
         return None
+
+
+def running(pid):
+    """Whether the process runs: one that is gone has ended, and so has a
+    zombie (Z, or X as it goes), which waits only for its parent (or init)
+    to collect it."""
+    return process_state(pid) not in (None, "Z", "X")
