@@ -63,11 +63,13 @@ def saved_output_tool(folder, name, output, status=0):
 def process_state(pid):
     """A process's state letter (R, S, Z, ...), or None when it is gone.
     It is the field after the name in brackets, which may hold spaces and
-    brackets of its own."""
+    brackets of its own; a file read otherwise raises, rather than pass
+    for a process that has gone."""
     try:
-        return Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
-    except (OSError, IndexError):
+        stat = Path(f"/proc/{pid}/stat").read_text()
+    except OSError:
         return None
+    return stat.rsplit(")", 1)[1].split()[0]
 
 
 def running(pid):
